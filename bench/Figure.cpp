@@ -1,0 +1,47 @@
+#include "bench/Figure.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kRepetitions = 7;
+constexpr double kSecondsPerRepetition = 0.1;
+
+class MedianReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") seconds = run.GetAdjustedRealTime();
+    }
+  }
+
+  double seconds = 0;
+};
+
+}  // namespace
+
+void printFigure(std::string_view name, double measured, double limit) {
+  fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
+}
+
+double secondsPerCall(const std::function<void()>& work) {
+  benchmark::RegisterBenchmark("work",
+                               [&work](benchmark::State& state) {
+                                 while (state.KeepRunning()) work();
+                               })
+      ->Unit(benchmark::kSecond)
+      ->MinTime(kSecondsPerRepetition)
+      ->Repetitions(kRepetitions);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::ClearRegisteredBenchmarks();
+  return reporter.seconds;
+}
+
+}  // namespace bench
