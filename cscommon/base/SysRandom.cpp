@@ -1,0 +1,37 @@
+#include "cscommon/base/SysRandom.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+
+#include "cscommon/base/Host.h"
+
+namespace SysRandom {
+
+int randValue() { return static_cast<int>(lrand48()); }
+
+int randValue(int low, int high) {
+  if (low == high) return low;
+  return static_cast<int>(low + randValue() % (int64_t{high} - low));
+}
+
+bool checkRandRate(int rate) { return randValue() % 1000 < rate; }
+
+int randRangePick(const std::vector<int>& weights) {
+  if (std::ranges::any_of(weights, [](int weight) { return weight < 0; })) return -1;
+  const int64_t total = std::accumulate(weights.begin(), weights.end(), int64_t{0});
+  if (total == 0) return -1;
+
+  int64_t draw = randValue() % total;
+  int index = 0;
+  while (draw >= weights[index]) draw -= weights[index++];
+  return index;
+}
+
+void reset() {
+  static int counter = 1;
+  srand48(++counter * cscommon::host().now());
+}
+
+}  // namespace SysRandom
