@@ -1,0 +1,107 @@
+#include "engine/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+  std::mutex lock;
+  std::vector<std::string> roots{"."};
+  std::vector<std::string> searchPaths{""};
+  std::string writable = "./";
+};
+
+Folders& folders() {
+  static Folders instance;
+  return instance;
+}
+
+std::string withSlash(std::string_view folder) {
+  std::string path(folder);
+  if (!path.empty() && !path.ends_with('/')) path += '/';
+  return path;
+}
+
+}  // namespace
+
+void setContentRoots(std::vector<std::string> roots) {
+  const std::lock_guard guard(folders().lock);
+  folders().roots = std::move(roots);
+}
+
+void setWritablePath(std::string_view folder) {
+  // Absolute, so that it stays itself when it is made a search path.
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  const std::lock_guard guard(folders().lock);
+  folders().writable = withSlash(error ? folder : absolute.native());
+}
+
+std::string writablePath() {
+  const std::lock_guard guard(folders().lock);
+  return folders().writable;
+}
+
+std::vector<std::string> searchPaths() {
+  const std::lock_guard guard(folders().lock);
+  return folders().searchPaths;
+}
+
+void setSearchPaths(const std::vector<std::string>& paths) {
+  std::vector<std::string> distinct;
+  for (const std::string& given : paths) {
+    std::string path = withSlash(given);
+    if (std::ranges::find(distinct, path) == distinct.end()) distinct.push_back(std::move(path));
+  }
+  const std::lock_guard guard(folders().lock);
+  folders().searchPaths = std::move(distinct);
+}
+
+void appendSearchPath(std::string_view path) {
+  auto paths = searchPaths();
+  paths.emplace_back(path);
+  setSearchPaths(paths);
+}
+
+void prependSearchPath(std::string_view path) {
+  auto paths = searchPaths();
+  paths.emplace(paths.begin(), path);
+  setSearchPaths(paths);
+}
+
+std::optional<std::string> resolve(std::string_view name) {
+  const std::lock_guard guard(folders().lock);
+  for (const std::string& searchPath : folders().searchPaths) {
+    for (const std::string& root : folders().roots) {
+      // An absolute part replaces all before it.
+      const fs::path path = fs::path(root) / searchPath / name;
+      std::error_code error;
+      if (fs::is_regular_file(path, error)) return path.string();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> read(std::string_view name) {
+  const auto path = resolve(name);
+  if (!path) return std::nullopt;
+  std::error_code error;
+  const auto size = fs::file_size(*path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(*path, std::ios::binary);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+std::string beside(std::string_view file, std::string_view relative) {
+  return (fs::path(file).parent_path() / relative).lexically_normal().string();
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,99 @@
+#include "engine/Timeline.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+
+namespace engine {
+namespace {
+
+// Twelve frames of 1/60 s must count as 0.2 s, though their sum in floats falls just short.
+constexpr float kTimeSlack = 1e-5f;
+
+}  // namespace
+
+TimerId Timeline::addTimer(float seconds, bool repeats, Tick work) {
+  static int lastId = 0;
+  const TimerId id{++lastId};
+  m_timers.push_back(std::make_unique<Timer>(Timer{id, seconds, repeats, std::move(work)}));
+  return id;
+}
+
+void Timeline::retime(TimerId id, float seconds) {
+  for (const auto& timer : m_timers) {
+    if (timer->id == id) timer->interval = seconds;
+  }
+}
+
+void Timeline::cancel(TimerId id) {
+  for (const auto& timer : m_timers) {
+    if (timer->id == id) timer->over = true;
+  }
+}
+
+void Timeline::cancelTimers() {
+  for (const auto& timer : m_timers) timer->over = true;
+}
+
+void Timeline::addAction(ActionPtr action) {
+  action->start(m_node);
+  m_actions.push_back({std::move(action)});
+}
+
+void Timeline::stopActions() {
+  for (RunningAction& running : m_actions) running.over = true;
+}
+
+bool Timeline::hasActions() const { return !std::ranges::all_of(m_actions, &RunningAction::over); }
+
+bool Timeline::isCurrentActionStopped() {
+  return s_current && s_current->m_actions[s_currentAction].over;
+}
+
+void Timeline::joinDirector() {
+  if (m_slot != kNoSlot) return;
+  auto& timelines = Director::instance()->m_timelines;
+  m_slot = timelines.size();
+  timelines.push_back(this);
+}
+
+void Timeline::leaveDirector() {
+  if (m_slot == kNoSlot) return;
+  Director::instance()->m_timelines[std::exchange(m_slot, kNoSlot)] = nullptr;
+}
+
+void Timeline::advance(float seconds) {
+  if (!m_actions.empty()) advanceActions(seconds);
+  if (animated && !isHeld()) m_node.animate(seconds);
+  if (!m_timers.empty()) advanceTimers(seconds);
+}
+
+void Timeline::advanceActions(float seconds) {
+  // What a callback adds waits for the next frame.
+  const size_t count = m_actions.size();
+  s_current = this;
+  for (size_t i = 0; i < count && !isHeld() && !actionsPaused; ++i) {
+    if (m_actions[i].over) continue;
+    s_currentAction = i;
+    Action& action = *m_actions[i].action;
+    if (action.advance(m_node, seconds) != Action::kRunning) m_actions[i].over = true;
+  }
+  s_current = nullptr;
+  std::erase_if(m_actions, [](const RunningAction& running) { return running.over; });
+}
+
+void Timeline::advanceTimers(float seconds) {
+  const size_t count = m_timers.size();
+  for (size_t i = 0; i < count && !isHeld(); ++i) {
+    Timer& timer = *m_timers[i];
+    timer.elapsed += seconds;
+    if (timer.over || timer.elapsed + kTimeSlack < timer.interval) continue;
+    timer.over = !timer.repeats;
+    timer.work(std::exchange(timer.elapsed, 0));
+  }
+  std::erase_if(m_timers, [](const auto& timer) { return timer->over; });
+}
+
+}  // namespace engine

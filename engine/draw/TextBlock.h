@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Renderer;
+struct Paint;
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+  /// A TrueType font (".ttf"), a bitmap font (".fnt"), or a picture (".png") that holds the
+  /// characters of `stripCharacters` side by side in cells of one width.
+  std::string font = "fonts/stxihei.ttf";
+  /// In points. The other two kinds of font have the size they were drawn in.
+  float size = 20;
+  std::string stripCharacters = "0123456789";
+  /// How the lines stand to each other.
+  Align align = Align::Center;
+  /// Lines break at blanks, or between characters where they must, to stay within it. 0 for never.
+  float wrapWidth = 0;
+  /// For TrueType: an outline of that many points, and a shadow at that offset, both in
+  /// `edgeColor`.
+  float outline = 0;
+  Vec2 shadow;
+  Color edgeColor = kBlack;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+/// A UTF-8 text set in one style. A value; it is measured without a graphics context.
+class TextBlock {
+ public:
+  const std::string& text() const;
+  void setText(std::string_view text);
+  const TextStyle& style() const;
+  void setStyle(const TextStyle& style);
+
+  /// An empty text is one line high and has no width.
+  Size size() const;
+  /// With its lower left corner at `corner`. The paint's colour is the colour of the letters.
+  void draw(Renderer& renderer, Vec2 corner, const Paint& paint) const;
+};
+
+}  // namespace engine
