@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+/// Whether the address is an http or https one, the only kinds that are fetched or handed on.
+bool isWebAddress(std::string_view address);
