@@ -1,0 +1,211 @@
+#include "tools/wrappergen/Output.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace wrappergen {
+namespace {
+
+constexpr std::string_view kBanner =
+    "// Made by tools/wrappergen from the schema in cscommon/protocol. Do not edit.\n";
+
+constexpr std::string_view kWrapperHeader = R"({0}#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cscommon/protocol/{1}"
+{2})";
+
+constexpr std::string_view kWrapper = R"(
+class {0};
+
+{1}struct {0}Wraper {{
+{2}
+  void init(const {0}& message);
+  {0} toPB() const;
+  /// False, with nothing changed, when the bytes are no such message.
+  bool fromArray(const void* data, std::size_t length);
+  std::string toString() const;
+
+  bool operator==(const {0}Wraper&) const = default;
+}};
+)";
+
+constexpr std::string_view kConversionsSource = R"({0}
+#include <netmsg.pb.h>
+
+#include "cscommon/protocol/Conversions.h"
+#include "cscommon/protocol/{1}.h"
+{2})";
+
+constexpr std::string_view kConversions = R"(
+void {0}Wraper::init([[maybe_unused]] const {0}& message) {{
+{1}}}
+
+{0} {0}Wraper::toPB() const {{
+  {0} message;
+{2}  return message;
+}}
+
+bool {0}Wraper::fromArray(const void* data, std::size_t length) {{
+  return wrapper::parse<{0}>(*this, data, length);
+}}
+
+std::string {0}Wraper::toString() const {{ return toPB().SerializeAsString(); }}
+)";
+
+constexpr std::string_view kSyncedValuesHeader = R"({0}#pragma once
+
+#include "cscommon/protocol/Records.h"
+
+/// The keys of the sync stream, each named as the member of SyncedValues that it sets.
+enum class SyncKey : uint16_t {{
+{1}}};
+
+/// Everything that the game server tells the client about the player.
+struct SyncedValues {{
+  SyncedValues();
+  bool operator==(const SyncedValues&) const = default;
+
+{2}}};
+
+/// Calls `visit(key, pointerToMember)` for every key, in ascending order.
+template <class Visitor>
+void forEachSyncKey(Visitor&& visit) {{
+{3}}}
+)";
+
+constexpr std::string_view kSyncedValuesSource = R"({0}
+#include "cscommon/protocol/SyncedValues.h"
+
+SyncedValues::SyncedValues() = default;
+)";
+
+/// The wrappers of the messages whose names start with `prefix` share a header and a source.
+struct Family {
+  std::string_view prefix;
+  std::string_view file;
+  std::string_view include;
+};
+
+constexpr Family kFamilies[] = {
+    {"PB", "Records", "FixedArray.h"},
+    {"CS", "Requests", "Records.h"},
+    {"SC", "Replies", "Records.h"},
+};
+
+template <class Write>
+std::string join(const std::vector<Field>& fields, Write write) {
+  std::string text;
+  for (const Field& field : fields) text += write(field);
+  return text;
+}
+
+std::string member(const Field& field) {
+  std::string type = field.type;
+  std::string initial = field.initial;
+  if (field.length > 0) {
+    type = fmt::format("std::array<{}, {}>", field.type, field.length);
+    if (!initial.empty()) {
+      initial = fmt::format("filledArray<{}, {}>({})", field.type, field.length, initial);
+    }
+  }
+  return fmt::format("  {} {}{};{}\n", type, field.name, initial.empty() ? "" : " = " + initial,
+                     field.comment.empty() ? "" : "  ///< " + field.comment);
+}
+
+std::string accessors(const Field& field) {
+  std::string text;
+  if (field.hasGetter) {
+    text += fmt::format("\n  {0} get{1}(int index) const {{ return elementOr({1}, index); }}\n",
+                        field.type, field.name);
+  }
+  if (field.hasSetter) {
+    text +=
+        fmt::format("  void set{1}(int index, {0} value) {{ setElement({1}, index, value); }}\n",
+                    field.type, field.name);
+  }
+  return text;
+}
+
+std::string declaration(const Message& message) {
+  std::string body = join(message.fields, member) + join(message.fields, accessors);
+  if (message.kind) {
+    body = fmt::format("  static constexpr uint16_t kKind = {};\n\n{}", *message.kind, body);
+  }
+  const std::string comment = message.comment.empty() ? "" : "/// " + message.comment + "\n";
+  return fmt::format(kWrapper, message.name, comment, body);
+}
+
+/// What protoc calls the field's accessors.
+std::string protobufName(const Field& field) {
+  std::string name = field.name;
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
+}
+
+std::string fromMessage(const Field& field) {
+  const std::string value = fmt::format("message.{}()", protobufName(field));
+  const bool isRecord = !field.record.empty();
+  if (field.length == 0) {
+    return isRecord ? fmt::format("  {}.init({});\n", field.name, value)
+                    : fmt::format("  {} = {};\n", field.name, value);
+  }
+  return isRecord ? fmt::format("  wrapper::readRecords({}, {});\n", field.name, value)
+                  : fmt::format("  assignPadded({}, {}, {});\n", field.name, value, field.initial);
+}
+
+std::string toMessage(const Field& field) {
+  const std::string name = protobufName(field);
+  const bool isRecord = !field.record.empty();
+  if (field.length == 0) {
+    return isRecord ? fmt::format("  *message.mutable_{}() = {}.toPB();\n", name, field.name)
+                    : fmt::format("  message.set_{}({});\n", name, field.name);
+  }
+  const std::string append = isRecord ? fmt::format("*message.add_{}() = entry.toPB()", name)
+                                      : fmt::format("message.add_{}(entry)", name);
+  return fmt::format("  for (const auto& entry : {}) {};\n", field.name, append);
+}
+
+std::string conversions(const Message& message) {
+  return fmt::format(kConversions, message.name, join(message.fields, fromMessage),
+                     join(message.fields, toMessage));
+}
+
+std::string syncedValuesHeader(const std::vector<Field>& values) {
+  const auto key = [](const Field& field) {
+    return fmt::format("  {} = {},\n", field.name, field.number);
+  };
+  const auto visit = [](const Field& field) {
+    return fmt::format("  visit(SyncKey::{0}, &SyncedValues::{0});\n", field.name);
+  };
+  return fmt::format(kSyncedValuesHeader, kBanner, join(values, key), join(values, member),
+                     join(values, visit));
+}
+
+}  // namespace
+
+std::map<std::string, std::string> generateFiles(const Schema& schema) {
+  std::map<std::string, std::string> files;
+  for (const Family& family : kFamilies) {
+    std::string declarations;
+    std::string definitions;
+    for (const Message& message : schema.messages) {
+      if (!message.name.starts_with(family.prefix)) continue;
+      declarations += declaration(message);
+      definitions += conversions(message);
+    }
+    const std::string stem(family.file);
+    files[stem + ".h"] = fmt::format(kWrapperHeader, kBanner, family.include, declarations);
+    files[stem + ".cpp"] = fmt::format(kConversionsSource, kBanner, family.file, definitions);
+  }
+  files["SyncedValues.h"] = syncedValuesHeader(schema.syncedValues);
+  files["SyncedValues.cpp"] = fmt::format(kSyncedValuesSource, kBanner);
+  return files;
+}
+
+}  // namespace wrappergen
