@@ -1,0 +1,46 @@
+#include "cscommon/lookups/SkillTableUtil.h"
+
+bool SkillTableUtil::initialize() {
+  m_infos.clear();
+  m_idsByClassAndLevel.clear();
+  m_idsByKey.clear();
+
+  for (const SkillElement& skill : SkillTable::instance()->getAllSkillElement()) {
+    // Of two skills in one place, the first keeps the key and the last the class and level.
+    m_idsByKey.try_emplace(makeKey(skill.CLASS, skill.LV), skill.ID);
+    m_idsByClassAndLevel[{skill.CLASS, skill.LV}] = skill.ID;
+    m_infos[skill.ID] = {.skill = skill,
+                         .buff = BuffTable::instance()->getBuffElement(skill.BUFF),
+                         .animation = HeroskillTable::instance()->getHeroskillElement(skill.ID)};
+  }
+  for (auto& [id, info] : m_infos) {
+    const auto son = m_infos.find(info.skill.SON);
+    if (info.skill.SON != -1 && son != m_infos.end()) info.son = &son->second;
+  }
+  return true;
+}
+
+const SkillInfo& SkillTableUtil::getSkillInfo(int id) const {
+  static const SkillInfo noSkill;
+  const auto found = m_infos.find(id);
+  return found == m_infos.end() ? noSkill : found->second;
+}
+
+std::string SkillTableUtil::makeKey(int skillClass, int level) {
+  return std::to_string(skillClass) + std::to_string(level);
+}
+
+int SkillTableUtil::getSkillIDByKey(std::string_view key) const {
+  if (m_idsByKey.empty()) return -1;
+  const auto found = m_idsByKey.find(key);
+  return (found == m_idsByKey.end() ? m_idsByKey.begin() : found)->second;
+}
+
+int SkillTableUtil::getSkillByClassLevel(int skillClass, int level) const {
+  const auto found = m_idsByClassAndLevel.find({skillClass, level});
+  return found == m_idsByClassAndLevel.end() ? -1 : found->second;
+}
+
+std::vector<int> SkillTableUtil::getHeroRandomSkill(int, const std::vector<int>&) const {
+  return {};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cscommon/battle/SkillInfo.h"
+#include "cscommon/lookups/Lookup.h"
+
+/// Joins each skill with its effect and animation, and finds skills by class and level.
+class SkillTableUtil : public Lookup<SkillTableUtil> {
+ public:
+  SkillTableUtil() { initialize(); }
+  bool initialize();
+
+  /// A default SkillInfo for an id without a row.
+  const SkillInfo& getSkillInfo(int id) const;
+
+  /// The class's digits followed by the level's: "123" for level 3 of class 12.
+  static std::string makeKey(int skillClass, int level);
+  /// The skill with that key. An unknown key gives the skill with the smallest key; -1 only when
+  /// there are no skills.
+  int getSkillIDByKey(std::string_view key) const;
+  /// -1 when there is no such skill.
+  int getSkillByClassLevel(int skillClass, int level) const;
+
+  /// The skills that a servant type could still learn at random beside `skills`. No table lists
+  /// candidates for any type, so there are none.
+  std::vector<int> getHeroRandomSkill(int heroId, const std::vector<int>& skills) const;
+
+ private:
+  std::map<int, SkillInfo> m_infos;
+  std::map<std::pair<int, int>, int> m_idsByClassAndLevel;
+  std::map<std::string, int, std::less<>> m_idsByKey;
+};
