@@ -16,3 +16,11 @@ constexpr int truncated(double value) {
   return value >= -kLimit && value < kLimit ? static_cast<int>(value)
                                             : std::numeric_limits<int>::min();
 }
+
+/// Toward zero; the nearest int for a value that no int holds, and 0 for what is not a number.
+constexpr int saturated(double value) {
+  using Limits = std::numeric_limits<int>;
+  if (value >= Limits::max()) return Limits::max();
+  if (value <= Limits::min()) return Limits::min();
+  return value == value ? static_cast<int>(value) : 0;
+}

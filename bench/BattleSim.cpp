@@ -1,0 +1,51 @@
+// battle-sim: the microseconds that a whole battle of ten against ten takes with no display.
+
+#include <cstdlib>
+#include <vector>
+
+#include "bench/Figure.h"
+#include "cscommon/battle/BattleLogic.h"
+#include "cscommon/servant/ServantUtil.h"
+#include "cscommon/tables/CF_TableData.h"
+#include "cscommon/tables/ServantTables.h"
+
+namespace {
+
+/// One per cent of a frame.
+constexpr double kLimitMicroseconds = 167;
+
+/// Every other servant type of the sample world, from the given one on.
+std::vector<PBPlayerServantCoreWraper> team(size_t firstType) {
+  const auto& types = HeroTable::instance()->getAllHeroElement();
+  std::vector<PBPlayerServantCoreWraper> records;
+  for (size_t place = 0; place < battle_seats::kTeamSize; ++place) {
+    const HeroElement& type = types[(firstType + 2 * place) % types.size()];
+    records.push_back(ServantUtil::getInitServant(type.ID, 0));
+  }
+  return records;
+}
+
+/// Fights to the end for a player who casts every hand skill as soon as the anger allows.
+void fight(BattleLogic& logic, const BattleState& state) {
+  logic.reset(nullptr, state);
+  do {
+    for (int seat = 0; seat < battle_seats::kPerSide; ++seat) {
+      if (logic.getIsCanPlayHandSkill(seat)) logic.processGesture(seat);
+    }
+    logic.buffProcess();
+  } while (logic.nextStep() || logic.nextRound());
+}
+
+}  // namespace
+
+int main() {
+  if (!CF_TableData::instance()->loadTables("content/table")) return EXIT_FAILURE;
+
+  BattleState state = BattleState::makeBattleState(team(0), team(1), 0);
+  BattleLogic logic;
+  const double seconds = bench::secondsPerCall([&] {
+    ++state.seed;
+    fight(logic, state);
+  });
+  bench::printFigure("battle-sim", seconds * 1e6, kLimitMicroseconds);
+}

@@ -1,0 +1,356 @@
+#include "cscommon/battle/BattleHero.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "cscommon/base/Arithmetic.h"
+#include "cscommon/battle/BattleEventEmpty.h"
+#include "cscommon/battle/FixRandom.h"
+#include "cscommon/lookups/SkillTableUtil.h"
+#include "cscommon/protocol/Records.h"
+#include "cscommon/tables/ServantTables.h"
+#include "cscommon/tables/SkillTables.h"
+
+namespace {
+
+constexpr float kEliteScale = 1.1F;
+constexpr int kEmptySeatGender = 1;
+/// A stat raised for this many rounds lasts the battle, and is not announced.
+constexpr int kWholeBattle = 30;
+
+const SkillInfo* noSkill() {
+  static const SkillInfo none;
+  return &none;
+}
+
+const SkillInfo* skillById(int id) { return &SkillTableUtil::instance()->getSkillInfo(id); }
+
+BattleHero::Skills passivesAmong(std::span<const int> ids) {
+  BattleHero::Skills passives;
+  for (const int id : ids) {
+    if (const SkillInfo* skill = skillById(id); isPassive(*skill)) passives.push_back(skill);
+  }
+  return passives;
+}
+
+bool isLeftSeatCode(int code) {
+  const auto inSide = [code](int first) {
+    return code >= first && code < first + battle_seats::kPerSide;
+  };
+  return inSide(0) || inSide(battle_seats::kLeftSubstitute);
+}
+
+/// The other states end by being used, or by the turns they cost.
+bool runsDownByRound(int state) {
+  const bool stun = state >= HS_FAINT && state <= HS_FAINT_LAST;
+  const bool nextHit = state >= HS_AVOID_DEFENSE && state <= HS_DBATK;
+  return !stun && !nextHit && state != HS_CONFUSE && state != HS_ABS_DEFENSE && state != HS_TAUNT;
+}
+
+bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
+
+int& addChangedBy(const SkillInfo& skill, BattleStats::Value& stat) {
+  return isFlat(skill) ? stat.flatAdd : stat.percentAdd;
+}
+
+}  // namespace
+
+BattleHero::BattleHero()
+    : m_event(&BattleEventEmpty::orEmpty(nullptr)),
+      m_model(&ModelTable::defaultRow()),
+      m_normalAttack(noSkill()),
+      m_autoSkill(noSkill()),
+      m_handSkill(noSkill()) {}
+
+void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* event, int seatCode) {
+  // Only the seat outlasts its fighter, with the part of the plan that is not drawn again.
+  BattleHero fresh;
+  fresh.m_seat = m_seat;
+  fresh.m_plan = m_plan;
+  *this = std::move(fresh);
+
+  if (isLeftSeatCode(seatCode)) {
+    m_plan.initSkillAI_1();
+  } else {
+    m_plan.initSkillAI_2();
+  }
+
+  m_event = &BattleEventEmpty::orEmpty(event);
+  m_idType = record.IdType;
+  m_level = record.Level;
+  m_stone = record.Stone;
+  m_stats = BattleStats(record);
+  m_life = record.Life;
+  m_attack = record.Atk;
+
+  if (!isEmptySeat()) takeModelAndSkills(record);
+  m_passiveSkills = passivesAmong(
+      std::array{record.SkillId[0], record.HandSkillID, record.AutoSkillID, record.PassiveSkillID});
+  m_attributeSkills = passivesAmong(record.attributeSkill);
+}
+
+void BattleHero::takeModelAndSkills(const PBPlayerServantCoreWraper& record) {
+  const HeroElement& servant = HeroTable::instance()->getHeroElement(m_idType);
+  m_isServant = servant.valid;
+  if (m_isServant) {
+    m_model = &ModelTable::instance()->getModelElement(servant.MODEL);
+    m_normalAttack = skillById(servant.ATTACK);
+    m_autoSkill = skillById(record.AutoSkillID);
+    m_handSkill = skillById(record.HandSkillID);
+    return;
+  }
+  const MonsterElement& monster = MonsterTable::instance()->getMonsterElement(m_idType);
+  m_isElite = monster.valid && monster.Elite != 0;
+  m_model = &ModelTable::instance()->getModelElement(monster.MODEL);
+  m_normalAttack = skillById(monster.ATTACK);
+  m_autoSkill = skillById(monster.AUTOSKILL);
+  m_handSkill = skillById(monster.HANDSKILL);
+}
+
+// Who it is, and how it looks.
+
+int BattleHero::getJob() const { return m_model->JOB; }
+
+int BattleHero::getGender() const { return isEmptySeat() ? kEmptySeatGender : m_model->gender; }
+
+int BattleHero::getDirection() const { return m_model->DIRECTION; }
+
+const std::string& BattleHero::getModuleName() const { return m_model->MODEL; }
+
+const std::string& BattleHero::getShowHead() const { return m_model->HEAD; }
+
+float BattleHero::getModelSize() const { return std::strtof(m_model->OFSIZE.c_str(), nullptr); }
+
+int BattleHero::getModuleBloodHeight() const {
+  return saturated(static_cast<float>(m_model->HEIGHT) * (m_isElite ? kEliteScale : 1.0F));
+}
+
+float BattleHero::getHitAniTime(const SkillInfo& skill, float delay, float flight) const {
+  const int windUp =
+      skill.skill.ACT == "attack2" ? m_model->STARTATTACKTIME2 : m_model->STARTATTACKTIME1;
+  return static_cast<float>(windUp) / 1000 + (skill.skill.DISTANCE != 0 ? flight : 0) + delay;
+}
+
+// Stats and life.
+
+int BattleHero::getAtk() const { return wrappingSum(m_attack, m_captainAttackAdd); }
+
+int BattleHero::getMaxLife() const {
+  return wrappingSum(m_captainLifeAdd, getEffective(BattleStat::Life));
+}
+
+bool BattleHero::isCandoAction() const {
+  for (int stun = HS_FAINT; stun <= HS_FAINT_LAST; ++stun) {
+    if (m_states[stun].isSet()) return false;
+  }
+  return !isDead();
+}
+
+void BattleHero::setMaxLife(int life) {
+  m_stats[BattleStat::Life].base = life;
+  m_life = getMaxLife();
+}
+
+void BattleHero::setCaptainBuff(SkillEffect kind, int value) {
+  if (value < 0) return;
+  if (kind == SkillEffect::CaptainLife) {
+    m_captainLifeAdd = value;
+    gainLife(value);
+  } else if (kind == SkillEffect::CaptainAttack) {
+    m_captainAttackAdd = value;
+  }
+}
+
+void BattleHero::clrCaptainBuff() {
+  m_captainLifeAdd = 0;
+  m_captainAttackAdd = 0;
+  m_life = std::min(m_life, getMaxLife());
+}
+
+void BattleHero::gainLife(int amount) {
+  m_life = std::min(wrappingSum(m_life, amount), getMaxLife());
+}
+
+// Skills.
+
+const SkillInfo& BattleHero::getAtkCastSkill(int kind) {
+  if (kind == kNormalAttack) return *m_normalAttack;
+  if (kind == kHandSkill) return *m_handSkill;
+  switch (m_plan.next()) {
+    case CastPlan::Choice::AutoSkill: return *m_autoSkill;
+    case CastPlan::Choice::HandSkill: return *m_handSkill;
+    default: return *m_normalAttack;
+  }
+}
+
+const SkillInfo* BattleHero::getDefCastSkill(FixRandom& random, SkillEffect effect) const {
+  for (const SkillInfo* passive : m_passiveSkills) {
+    if (effectOf(*passive) != effect) continue;
+    return random.checkRandRate(passive->skill.ODDS) ? passive : nullptr;
+  }
+  return nullptr;
+}
+
+// Being hit and healed.
+
+void BattleHero::doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
+  const bool hurts = amount > 0 && m_life > 0;
+  if (hurts) m_life -= amount;
+  m_event->doDamageAction(attacker, m_seat, amount, skill);
+  if (!hurts || m_life > 0) return;
+
+  m_life = 0;
+  for (BuffStateT& state : m_states) state.skill = nullptr;
+  leaveSoul();
+  m_event->doHeroDead(m_seat);
+}
+
+void BattleHero::doAtkDbatkDamage(int attacker, int amount, const SkillInfo& skill) {
+  const bool hurts = amount > 0 && m_life > 0;
+  if (hurts) m_life = wrappingDifference(m_life, wrappingProduct(2, amount));
+  m_event->doDoubleDamageAction(attacker, m_seat, amount, skill);
+  if (!hurts || m_life > 0) return;
+
+  m_life = 0;
+  m_event->doHeroDead(m_seat);
+}
+
+void BattleHero::doStateDamage(int source, int amount, const SkillInfo& skill) {
+  if (amount <= 0 || m_life <= 0) return;
+  m_life -= amount;
+  m_event->doStateDamageAction(source, m_seat, amount, skill);
+  if (m_life > 0) return;
+
+  m_life = 0;
+  leaveSoul();
+  m_event->doHeroDead(m_seat);
+}
+
+void BattleHero::doRecoverHp(int source, int amount, const SkillInfo& skill) {
+  reviveBySoul();
+  if (amount < 0 || m_life <= 0) return;
+  gainLife(amount);
+  m_event->doRecoverHPAction(source, m_seat, amount, skill);
+}
+
+void BattleHero::doStateRecoverHp(int source, int amount, const SkillInfo& skill) {
+  if (amount < 0 || m_life <= 0) return;
+  reviveBySoul();
+  gainLife(amount);
+  m_event->doStateRecoverHPAction(source, m_seat, amount, skill);
+}
+
+void BattleHero::leaveSoul() {
+  for (const SkillInfo* passive : m_passiveSkills) {
+    if (effectOf(*passive) == SkillEffect::Soul && !hasSoul()) {
+      doStateBegin(*this, HS_SOUL, wrappingSum(passive->buff.ROUND, 1), *passive);
+    }
+  }
+}
+
+void BattleHero::reviveBySoul() {
+  if (!hasSoul()) return;
+  m_life = getMaxLife();
+  useUpState(HS_SOUL);
+}
+
+void BattleHero::doAtkCrit(const SkillInfo& skill) {
+  if (m_life > 0) m_event->doCritAction(m_seat, skill);
+}
+
+void BattleHero::doMiss(const SkillInfo& skill) {
+  if (m_life > 0) m_event->doMissAction(m_seat, skill);
+}
+
+void BattleHero::doRemoveDebuf(int source, bool succeeded, int milliseconds) {
+  m_event->doRemoveDebuf(source, m_seat, succeeded, static_cast<float>(milliseconds) / 1000);
+}
+
+// States.
+
+const BuffStateT* BattleHero::getState(int state) const {
+  return state >= 0 && state < kHeroStateCount ? &m_states[state] : nullptr;
+}
+
+std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
+  std::array<bool, kHeroStateCount> flags{};
+  std::ranges::transform(m_states, flags.begin(), &BuffStateT::isOn);
+  return flags;
+}
+
+void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
+  const bool wasSet = m_states[state].isSet();
+  m_states[state] = {count, &skill, &setter};
+  if (wasSet) return;
+
+  const bool raisedStat = addAttributeBuf(skill, state);
+  if (raisedStat && skill.buff.ROUND == kWholeBattle) return;
+  m_event->doStateChange(setter.m_seat, m_seat, skill);
+}
+
+void BattleHero::doStateEnd(int state) {
+  BuffStateT& ending = m_states[state];
+  ending.count = BuffStateT::kOff;
+  if (!ending.skill) return;
+
+  clrAttributeBuf(*ending.skill, state);
+  ending.skill = nullptr;
+  m_event->doStateChange(m_seat, state);
+}
+
+void BattleHero::useUpState(int state) {
+  logHeroState(state);
+  doStateEnd(state);
+}
+
+void BattleHero::doStateAction() {
+  for (int state = 0; state < kHeroStateCount; ++state) {
+    if (!m_states[state].isSet() || !runsDownByRound(state)) continue;
+    if (state >= HS_ADD_BLOOD && state <= HS_SUB_BLOOD_LAST) applyEachRound(state);
+    runDown(state);
+  }
+}
+
+void BattleHero::consumeFaintAction() {
+  for (int stun = HS_FAINT; stun <= HS_FAINT_LAST; ++stun) runDown(stun);
+}
+
+void BattleHero::applyEachRound(int state) {
+  const SkillInfo* skill = m_states[state].skill;
+  if (m_states[state].count < 1 || !skill) return;
+
+  logHeroState(state);
+  const int baseLife = m_stats[BattleStat::Life].base;
+  const int amount =
+      isFlat(*skill) ? skill->buff.MUN : wrappingProduct(skill->buff.MUN, baseLife) / 1000;
+  if (state == HS_ADD_BLOOD) {
+    doStateRecoverHp(m_seat, amount, *skill);
+  } else {
+    doStateDamage(m_seat, amount, *skill);
+  }
+}
+
+void BattleHero::runDown(int state) {
+  int& count = m_states[state].count;
+  if (count == 0) {
+    doStateEnd(state);
+  } else {
+    count = count > 0 ? count - 1 : BuffStateT::kOff;
+  }
+}
+
+bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
+  const auto stat = statRaisedBy(state);
+  if (!stat) return false;
+
+  logHeroState(state);
+  int& bonus = addChangedBy(skill, m_stats[*stat]);
+  bonus = wrappingSum(bonus, skill.buff.MUN);
+  if (stat == BattleStat::Life) m_life = getMaxLife();
+  return true;
+}
+
+void BattleHero::clrAttributeBuf(const SkillInfo& skill, int state) {
+  if (const auto stat = statRaisedBy(state)) addChangedBy(skill, m_stats[*stat]) = 0;
+}

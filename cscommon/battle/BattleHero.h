@@ -1,0 +1,169 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cscommon/battle/BattleSeats.h"
+#include "cscommon/battle/BattleStats.h"
+#include "cscommon/battle/CastPlan.h"
+#include "cscommon/battle/SkillKinds.h"
+
+class BattleEvent;
+class BattleHero;
+class FixRandom;
+struct ModelElement;
+
+/// The fighters of one side, in seat order.
+using BattleSide = std::array<BattleHero*, battle_seats::kPerSide>;
+/// The fighters that a skill hits, in the order it hits them.
+using BattleTargets = std::vector<BattleHero*>;
+
+/// One `HeroState` of one fighter.
+struct BuffStateT {
+  static constexpr int kOff = -1;
+
+  /// Rounds or turns still to come after the present one.
+  int count = kOff;
+  /// What set it. Death forgets the skill and leaves the count.
+  const SkillInfo* skill = nullptr;
+  BattleHero* setter = nullptr;
+
+  // A table's `ROUND` can put the count below -1. Some rules then see the state and some do not.
+  bool isOn() const { return count >= 0; }
+  bool isSet() const { return count != kOff; }
+
+  int amount() const { return skill ? skill->buff.MUN : 0; }
+};
+
+/// The fighter in one seat: its stats, skills, life and states. It reports each change to the
+/// receiver it was reset with. Skills are held by address, as `SkillTableUtil` hands them out.
+class BattleHero {
+ public:
+  using Skills = std::vector<const SkillInfo*>;
+
+  /// What `getAtkCastSkill` can be asked for.
+  enum CastKind { kByPlan = 0, kNormalAttack = 1, kHandSkill = 2 };
+
+  /// An empty seat.
+  BattleHero();
+
+  /// Makes the fighter afresh. The receiver may be null. `seatCode` is a seat or a substitute's
+  /// code, and only decides which side's cast plan is drawn.
+  void reset(const PBPlayerServantCoreWraper& record, BattleEvent* event, int seatCode);
+
+  int getIndex() const { return m_seat; }
+  void setIndex(int seat) { m_seat = seat; }
+
+  // Who it is, and how it looks.
+  int getIdType() const { return m_idType; }
+  bool isEmptySeat() const { return m_idType == -1; }
+  /// False for a monster and for an empty seat.
+  bool isServant() const { return m_isServant; }
+  int getLevel() const { return m_level; }
+  /// The stone colour.
+  int getDiamondType() const { return m_stone; }
+  int getJob() const;
+  int getGender() const;
+  int getDirection() const;
+  /// The armature's name; empty for an empty seat.
+  const std::string& getModuleName() const;
+  const std::string& getShowHead() const;
+  float getModelSize() const;
+  /// How far above the figure's feet its health bar hangs.
+  int getModuleBloodHeight() const;
+  /// Seconds until the skill's hit lands: the model's wind-up, `flight` if ranged, and `delay`.
+  float getHitAniTime(const SkillInfo& skill, float delay, float flight) const;
+  float getAtkAniTime() const { return 0; }
+
+  // Stats and life.
+  const BattleStats& getStats() const { return m_stats; }
+  int getEffective(BattleStat stat) const { return m_stats[stat].effective(); }
+  int getAtk() const;
+  int getMaxLife() const;
+  int getCurHp() const { return m_life < 0 ? 0 : m_life; }
+  bool isDead() const { return m_idType <= 0 || m_life <= 0; }
+  /// Alive and not stunned.
+  bool isCandoAction() const;
+  /// Sets the base life and heals fully.
+  void setMaxLife(int life);
+  void setCaptainBuff(SkillEffect kind, int value);
+  void clrCaptainBuff();
+
+  // Skills.
+  /// Any kind but `kNormalAttack` and `kHandSkill` takes the next turn of the cast plan.
+  const SkillInfo& getAtkCastSkill(int kind);
+  const SkillInfo& getHandSkill() const { return *m_handSkill; }
+  /// Its first passive of that effect, if the passive's odds come up; otherwise null.
+  const SkillInfo* getDefCastSkill(FixRandom& random, SkillEffect effect) const;
+  const Skills& getPassiveSkills() const { return m_passiveSkills; }
+  /// The boosts that its record brings into the battle.
+  const Skills& getAttributeSkills() const { return m_attributeSkills; }
+
+  // Being hit and healed. Sources and attackers are seats.
+  BattleHero* getLastAttacker() const { return m_lastAttacker; }
+  void setLastAttacker(BattleHero* attacker) { m_lastAttacker = attacker; }
+  void doAtkDamage(int attacker, int amount, const SkillInfo& skill);
+  /// Takes twice the amount. A death by it leaves no soul.
+  void doAtkDbatkDamage(int attacker, int amount, const SkillInfo& skill);
+  void doStateDamage(int source, int amount, const SkillInfo& skill);
+  /// A fighter with a soul is first restored to full life, even from death.
+  void doRecoverHp(int source, int amount, const SkillInfo& skill);
+  void doStateRecoverHp(int source, int amount, const SkillInfo& skill);
+  void doAtkCrit(const SkillInfo& skill);
+  void doMiss(const SkillInfo& skill);
+  void doRemoveDebuf(int source, bool succeeded, int milliseconds);
+
+  // States, by their `HeroState`.
+  /// Null for a number that is no state.
+  const BuffStateT* getState(int state) const;
+  int getStateLastRound(int state) const { return m_states[state].count; }
+  std::array<bool, kHeroStateCount> getBufState() const;
+  /// Whether `HS_SOUL` has a round left in which a heal would revive it.
+  bool hasSoul() const { return m_states[HS_SOUL].count >= 1; }
+  /// A state that is already on only takes the new count, skill and setter.
+  void doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill);
+  void doStateEnd(int state);
+  /// Ends a state that has just done its work.
+  void useUpState(int state);
+  /// The end of a round: states heal, hurt and run down.
+  void doStateAction();
+  /// A turn lost to stuns runs them down.
+  void consumeFaintAction();
+
+ private:
+  void takeModelAndSkills(const PBPlayerServantCoreWraper& record);
+  void leaveSoul();
+  void reviveBySoul();
+  void gainLife(int amount);
+  void applyEachRound(int state);
+  void runDown(int state);
+  bool addAttributeBuf(const SkillInfo& skill, int state);
+  void clrAttributeBuf(const SkillInfo& skill, int state);
+
+  BattleEvent* m_event;
+  int m_seat = 0;
+
+  int m_idType = -1;
+  bool m_isServant = false;
+  bool m_isElite = false;
+  int m_level = 0;
+  int m_stone = 0;
+  const ModelElement* m_model;
+
+  BattleStats m_stats;
+  int m_life = 0;
+  int m_attack = 0;
+  int m_captainLifeAdd = 0;
+  int m_captainAttackAdd = 0;
+
+  CastPlan m_plan;
+  const SkillInfo* m_normalAttack;
+  const SkillInfo* m_autoSkill;
+  const SkillInfo* m_handSkill;
+  Skills m_passiveSkills;
+  Skills m_attributeSkills;
+
+  std::array<BuffStateT, kHeroStateCount> m_states;
+  BattleHero* m_lastAttacker = nullptr;
+};

@@ -1,0 +1,298 @@
+#include "cscommon/battle/BattleLogic.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "cscommon/base/Arithmetic.h"
+#include "cscommon/battle/BattleEventEmpty.h"
+#include "cscommon/battle/BufProcess.h"
+#include "cscommon/battle/SelTargetPolicy.h"
+#include "cscommon/lookups/SkillTableUtil.h"
+
+using namespace battle_seats;
+
+namespace {
+
+/// The front rows and then the back rows, left before right.
+constexpr std::array<int, kCount> kActingOrder = {0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 10, 11};
+
+const SkillInfo& skillById(int id) { return SkillTableUtil::instance()->getSkillInfo(id); }
+
+/// A follow-up that changes its caster's next hit has to come before the skill it belongs to.
+bool preparesHit(const SkillInfo& followUp) {
+  const auto state = stateOf(followUp);
+  return state && *state >= HS_AVOID_DEFENSE && *state <= HS_DBATK;
+}
+
+bool reachesSouls(const SkillInfo& handSkill) {
+  using enum TargetPolicy;
+  const TargetPolicy policy = policyOf(handSkill);
+  return effectOf(handSkill) == SkillEffect::HealByMagic &&
+         (policy == AllAllies || policy == FrontAllies || policy == BackAllies);
+}
+
+void obeyTaunt(BattleHero& hero, BattleTargets& targets) {
+  const BuffStateT& taunt = *hero.getState(HS_TAUNT);
+  if (!taunt.isSet()) return;
+  if (taunt.setter && !taunt.setter->isDead()) targets = {taunt.setter};
+  hero.useUpState(HS_TAUNT);
+}
+
+}  // namespace
+
+BattleLogic::BattleLogic(CorpsSkillOfJob corpsSkillOfJob)
+    : m_corpsSkillOfJob(std::move(corpsSkillOfJob)),
+      m_event(&BattleEventEmpty::orEmpty(nullptr)),
+      m_left(makeTeam(0, 0)),
+      m_right(makeTeam(kPerSide, kBenchPerSide)) {}
+
+// Setting up.
+
+bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
+  m_event = &BattleEventEmpty::orEmpty(event);
+  m_state = state;
+  m_random.reset(state.seed);
+  m_anger = 0;
+  m_round = 0;
+  m_step = 0;
+  m_passiveRound.reset();
+  m_finished = false;
+  m_win = false;
+
+  m_fighters.fill(BattleHero{});
+  m_left = makeTeam(0, 0);
+  m_right = makeTeam(kPerSide, kBenchPerSide);
+  // The sides enter by turns, which fixes the order in which the cast plans are drawn.
+  for (int leftSeat = 0; leftSeat < kPerSide; ++leftSeat) {
+    for (const int seat : {leftSeat, leftSeat + kPerSide}) enter(seat, m_state.field[seat], seat);
+  }
+  runOpeningPassives();
+  return true;
+}
+
+BattleLogic::Team BattleLogic::makeTeam(int firstSeat, int firstBenchIndex) {
+  Team team;
+  for (int seat = firstSeat; seat < firstSeat + kPerSide; ++seat) {
+    team.fighters[withinSide(seat)] = &m_fighters[seat];
+    if (m_state.field[seat].IsCaptain != 0) team.captainSkillId = m_state.field[seat].CaptainSkill;
+  }
+  for (int index = firstBenchIndex; index < firstBenchIndex + kBenchPerSide; ++index) {
+    const int idType = m_state.bench[index].IdType;
+    if (idType != -1) team.bench.push_back({index, idType});
+  }
+  return team;
+}
+
+void BattleLogic::enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode) {
+  BattleHero& hero = m_fighters[seat];
+  hero.reset(record, m_event, seatCode);
+  hero.setIndex(seat);
+  const SkillInfo& captainSkill = skillById(teamAt(seat).captainSkillId);
+  hero.setCaptainBuff(effectOf(captainSkill), captainSkill.buff.MUN);
+}
+
+void BattleLogic::runOpeningPassives() {
+  for (BattleHero& hero : m_fighters) {
+    for (const SkillInfo* skill : hero.getAttributeSkills()) processPassiveSkill(hero, *skill);
+  }
+  if (!m_corpsSkillOfJob) return;
+  // The player's corps helps the servants of both sides.
+  for (BattleHero& hero : m_fighters) {
+    if (!hero.isServant()) continue;
+    const SkillInfo& skill = skillById(m_corpsSkillOfJob(hero.getJob()));
+    if (isPassive(skill)) processPassiveSkill(hero, skill);
+  }
+}
+
+// A round.
+
+void BattleLogic::buffProcess() {
+  if (m_finished || m_passiveRound == m_round) return;
+  m_passiveRound = m_round;
+  for (BattleHero& hero : m_fighters) {
+    for (const SkillInfo* skill : hero.getPassiveSkills()) {
+      // A soul passive waits for its fighter's death.
+      if (effectOf(*skill) != SkillEffect::Soul) processPassiveSkill(hero, *skill);
+    }
+  }
+}
+
+bool BattleLogic::nextStep() {
+  while (!m_finished && m_step < kCount) {
+    if (processCharAction(kActingOrder[m_step++])) {
+      processBakHeros();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BattleLogic::nextRound() {
+  if (m_finished) return false;
+  for (BattleHero& hero : m_fighters) {
+    if (!hero.isEmptySeat()) hero.doStateAction();
+  }
+
+  // Every tie goes to the left side.
+  if (isWipedOut(m_left) || isWipedOut(m_right)) {
+    m_win = isWipedOut(m_right);
+  } else if (++m_round > kLastRound) {
+    m_win = getLeftHp() >= getRightHp();
+  } else {
+    m_step = 0;
+    return true;
+  }
+  vectorClear();
+  return false;
+}
+
+bool BattleLogic::isWipedOut(const Team& team) {
+  return team.bench.empty() && std::ranges::all_of(team.fighters, &BattleHero::isDead);
+}
+
+// The parts of a step.
+
+bool BattleLogic::processCharAction(int seat) {
+  BattleHero& hero = m_fighters[seat];
+  if (hero.isDead()) return false;
+  if (!hero.isCandoAction()) {
+    hero.consumeFaintAction();
+    return false;
+  }
+
+  const bool confused = hero.getState(HS_CONFUSE)->isOn();
+  const bool silenced = hero.getState(HS_SILENCE)->isOn();
+  const SkillInfo& skill =
+      hero.getAtkCastSkill(confused || silenced ? BattleHero::kNormalAttack : BattleHero::kByPlan);
+  const TargetPolicy policy = confused && !silenced ? TargetPolicy::Anyone : policyOf(skill);
+  BattleTargets targets = pickTargets(hero, policy);
+  if (silenced) logHeroState(HS_SILENCE);
+  if (confused) hero.useUpState(HS_CONFUSE);
+  if (targets.empty()) return false;
+
+  obeyTaunt(hero, targets);
+  ProcessSkill(hero, skill, policy, std::move(targets));
+  return true;
+}
+
+bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
+                               BattleTargets targets, bool handSkill) {
+  const SkillInfo& followUp = skillById(skill.skill.SON);
+  const auto applySkill = [&] {
+    return BufProcess::doActiveBufProcess(
+        {m_random, *m_event, skill, caster, targets, handSkill, /*followUp=*/false}, m_anger);
+  };
+  const auto applyFollowUp = [&](const BattleTargets& to) {
+    return BufProcess::doActiveBufProcess(
+        {m_random, *m_event, followUp, caster, to, handSkill, /*followUp=*/true}, m_anger);
+  };
+
+  if (preparesHit(followUp)) {
+    applyFollowUp(pickTargets(caster, policyOf(followUp)));
+    return applySkill();
+  }
+  if (!applySkill()) return false;
+  if (!isSkill(followUp)) return true;
+  if (policyOf(followUp) != policy) {
+    targets = pickTargets(caster, policyOf(followUp));
+    if (targets.empty()) return false;
+  }
+  return applyFollowUp(targets);
+}
+
+bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill) {
+  if (caster.isDead() || !m_random.checkRandRate(skill.skill.ODDS)) return false;
+  BattleTargets targets = pickTargets(caster, policyOf(skill));
+  if (targets.empty()) return false;
+  ProcessSkill(caster, skill, policyOf(skill), std::move(targets));
+  return true;
+}
+
+void BattleLogic::processBakHeros() {
+  for (int seat = 0; seat < kCount; ++seat) {
+    const BattleHero& hero = m_fighters[seat];
+    Bench& bench = teamAt(seat).bench;
+    if (bench.empty() || hero.isEmptySeat() || !hero.isDead() || hero.hasSoul()) continue;
+
+    const int index = bench.back().index;
+    bench.pop_back();
+    enter(seat, m_state.bench[index], substituteCode(seat));
+    m_event->doChangeHero(substituteCode(seat));
+  }
+}
+
+BattleTargets BattleLogic::pickTargets(const BattleHero& caster, TargetPolicy policy) {
+  const int seat = caster.getIndex();
+  return SelTargetPolicy::selTarget(m_random, policy, withinSide(seat), teamAt(seat).fighters,
+                                    teamAgainst(seat).fighters);
+}
+
+// Hand skills.
+
+bool BattleLogic::getIsCanPlayHandSkill(int leftSeat) {
+  if (m_finished) return true;
+  const BattleHero& hero = m_fighters[leftSeat];
+  if (!hero.isCandoAction() || hero.getState(HS_SILENCE)->isOn()) return false;
+  return canAfford(hero.getHandSkill()) && !getSkillTargets(leftSeat, hero.getHandSkill()).empty();
+}
+
+bool BattleLogic::processGesture(int leftSeat) {
+  BattleHero& hero = m_fighters[leftSeat];
+  const SkillInfo& skill = hero.getHandSkill();
+  if (m_finished || !canAfford(skill)) return false;
+  m_anger -= static_cast<unsigned>(skill.skill.COST);
+  ProcessSkill(hero, skill, policyOf(skill), getSkillTargets(leftSeat, skill), /*handSkill=*/true);
+  return true;
+}
+
+BattleTargets BattleLogic::getSkillTargets(int leftSeat, const SkillInfo& skill) {
+  if (m_finished) return {};
+  BattleTargets targets = pickTargets(m_fighters[leftSeat], policyOf(skill));
+  if (reachesSouls(skill)) {
+    std::ranges::copy_if(m_left.fighters, std::back_inserter(targets), &BattleHero::hasSoul);
+  }
+  return targets;
+}
+
+bool BattleLogic::canAfford(const SkillInfo& handSkill) const {
+  // Compared unsigned: a negative cost can never be paid.
+  return isSkill(handSkill) && m_anger >= static_cast<unsigned>(handSkill.skill.COST);
+}
+
+int BattleLogic::getSkillAngerNum(int leftSeat) const {
+  return m_finished ? -1 : m_fighters[leftSeat].getHandSkill().skill.COST;
+}
+
+int BattleLogic::getSkillCdNum(int leftSeat) const {
+  return m_finished ? -1 : m_fighters[leftSeat].getHandSkill().skill.SKILLCD;
+}
+
+unsigned BattleLogic::getAngerNum() {
+  m_anger = std::min(m_anger, kMaxAnger);
+  return m_anger;
+}
+
+// How things stand.
+
+BattleFinishData BattleLogic::getFinishData() const {
+  return {m_win, m_state.chapter, m_state.checkpoint, m_state.monsterGroup};
+}
+
+BattleHero* BattleLogic::getBattleHero(int seat) {
+  return seat >= 0 && seat < kCount ? &m_fighters[seat] : nullptr;
+}
+
+std::array<bool, kHeroStateCount> BattleLogic::getServantBuffState(int seat) {
+  const BattleHero* hero = getBattleHero(seat);
+  if (!hero || hero->isDead()) return {};
+  return hero->getBufState();
+}
+
+int BattleLogic::totalLife(const Team& team) const {
+  int total = 0;
+  for (const BattleHero* hero : team.fighters) total = wrappingSum(total, hero->getCurHp());
+  for (const BackServantData& waiting : team.bench) {
+    total = wrappingSum(total, m_state.bench[waiting.index].Life);
+  }
+  return total;
+}

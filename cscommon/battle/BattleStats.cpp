@@ -1,0 +1,42 @@
+#include "cscommon/battle/BattleStats.h"
+
+#include "cscommon/base/Arithmetic.h"
+#include "cscommon/battle/HeroState.h"
+#include "cscommon/protocol/Records.h"
+
+namespace {
+
+using Record = PBPlayerServantCoreWraper;
+
+struct StatRow {
+  BattleStat stat;
+  int Record::*base;
+  HeroState raisedBy;
+};
+
+constexpr StatRow kStats[] = {
+    {BattleStat::Life, &Record::Life, HS_ADD_LIFE},
+    {BattleStat::AP, &Record::AP, HS_ADD_AP},
+    {BattleStat::MP, &Record::MP, HS_ADD_MP},
+    {BattleStat::PD, &Record::PD, HS_ADD_PD},
+    {BattleStat::MD, &Record::MD, HS_ADD_MD},
+    {BattleStat::Crit, &Record::Crit, HS_ADD_CRIT},
+    {BattleStat::Dodge, &Record::Dodge, HS_ADD_DODGE},
+};
+
+}  // namespace
+
+std::optional<BattleStat> statRaisedBy(int state) {
+  for (const StatRow& row : kStats) {
+    if (row.raisedBy == state) return row.stat;
+  }
+  return std::nullopt;
+}
+
+int BattleStats::Value::effective() const {
+  return wrappingSum(wrappingSum(flatAdd, base), wrappingProduct(base, percentAdd) / 100);
+}
+
+BattleStats::BattleStats(const Record& record) {
+  for (const StatRow& row : kStats) (*this)[row.stat].base = record.*row.base;
+}

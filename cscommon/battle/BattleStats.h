@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+struct PBPlayerServantCoreWraper;
+
+enum class BattleStat { Life, AP, MP, PD, MD, Crit, Dodge };
+
+/// The stat that one of the states `HS_ADD_LIFE` to `HS_ADD_DODGE` raises.
+std::optional<BattleStat> statRaisedBy(int state);
+
+/// A fighter's seven stats: each a base from its record and what its states add.
+class BattleStats {
+ public:
+  struct Value {
+    int base = 0;
+    int flatAdd = 0;
+    int percentAdd = 0;
+
+    int effective() const;
+  };
+
+  BattleStats() = default;
+  explicit BattleStats(const PBPlayerServantCoreWraper& record);
+
+  Value& operator[](BattleStat stat) { return m_values[static_cast<int>(stat)]; }
+  const Value& operator[](BattleStat stat) const { return m_values[static_cast<int>(stat)]; }
+
+ private:
+  std::array<Value, 7> m_values;
+};

@@ -1,0 +1,294 @@
+#include "cscommon/battle/BufProcess.h"
+
+#include <algorithm>
+
+#include "cscommon/base/Arithmetic.h"
+#include "cscommon/battle/BattleEvent.h"
+#include "cscommon/battle/FixRandom.h"
+#include "cscommon/lookups/DmgrateTableUtil.h"
+
+namespace {
+
+constexpr unsigned kAngerPerAttack = 10;
+/// What each target takes of a skill that hits several.
+constexpr float kSpreadFactor = 0.8F;
+/// The defence that halves the damage.
+constexpr double kHalvingDefence = 1500.0;
+/// The dodge or critical stat that would be a certainty, were it not for the cap.
+constexpr float kCertainStat = 40000.0F;
+constexpr int kMaxChancePercent = 45;
+constexpr int kWomanGender = 0;
+/// `HS_CRIT` works at this count only.
+constexpr int kArmedCritCount = -2;
+
+const BuffStateT& stateOn(const BattleHero& hero, HeroState state) { return *hero.getState(state); }
+
+int raisedByPercent(int damage, int percent) { return saturated(damage * (percent / 100.0 + 1.0)); }
+
+int percentOfMaxLife(const BattleHero& hero, int percent) {
+  return saturated(wrappingProduct(percent, hero.getMaxLife()) / 100.0);
+}
+
+/// A passive's share of the damage, in single precision.
+int shareOf(int damage, double share) {
+  return saturated(static_cast<float>(damage) * std::max(static_cast<float>(share), 0.0F));
+}
+
+int chancePercent(const BattleHero& hero, BattleStat stat) {
+  const auto value = static_cast<float>(hero.getEffective(stat));
+  return std::min(saturated(value / kCertainStat * 100.0F), kMaxChancePercent);
+}
+
+void strike(const SkillCast& cast, BattleHero& target, int damage) {
+  target.setLastAttacker(&cast.caster);
+  target.doAtkDamage(cast.caster.getIndex(), damage, cast.skill);
+}
+
+void takeReflected(const SkillCast& cast, int reflected) {
+  if (reflected > 0) cast.caster.doAtkDamage(cast.caster.getIndex(), reflected, cast.skill);
+}
+
+void announce(const SkillCast& cast) {
+  std::vector<int> seats(cast.targets.size());
+  std::ranges::transform(cast.targets, seats.begin(), &BattleHero::getIndex);
+  cast.event.doAniAction(cast.caster.getIndex(), seats, cast.skill, cast.handSkill);
+}
+
+/// One target's part of a damaging skill.
+class SkillHit {
+ public:
+  SkillHit(const SkillCast& cast, BattleHero& target, bool isLastTarget)
+      : m_cast(cast), m_caster(cast.caster), m_target(target), m_isLastTarget(isLastTarget) {}
+
+  /// Gives the damage that the target reflects.
+  int resolve() {
+    int damage = baseDamage(pierce());
+    damage = withHurtWoman(damage);
+    if (dodges()) return 0;
+    damage = withCritical(damage);
+    damage = withWeaknesses(damage);
+    damage = withStones(damage);
+    damage = BufProcess::doBufDefPer(m_cast.random, m_target, damage);
+    damage = withShield(damage);
+
+    const int reflected = reflect(damage);
+    strike(m_cast, m_target, damage);
+    return wrappingSum(reflected, strikeAgain(damage));
+  }
+
+ private:
+  struct Defence {
+    int physical;
+    int magic;
+  };
+
+  /// The target's defence, less what the caster ignores.
+  Defence pierce() {
+    Defence defence{m_target.getEffective(BattleStat::PD), m_target.getEffective(BattleStat::MD)};
+    const BuffStateT& piercing = stateOn(m_caster, HS_AVOID_DEFENSE);
+    if (!piercing.isSet()) return defence;
+
+    const AttackType ignored{piercing.amount()};
+    if (ignored == AttackType::Physical || ignored == AttackType::Mixed) defence.physical = 0;
+    if (ignored == AttackType::Magic || ignored == AttackType::Mixed) defence.magic = 0;
+    if (m_isLastTarget) m_caster.useUpState(HS_AVOID_DEFENSE);
+    return defence;
+  }
+
+  double attackAgainst(BattleStat attack, int defence) const {
+    // The force in single precision and the rest in double, as the game server has it.
+    const float power = static_cast<float>(m_cast.skill.buff.MUN) / 1000.0F + 1.0F;
+    const float spread = m_cast.targets.size() == 1 ? 1.0F : kSpreadFactor;
+    const float force = static_cast<float>(m_caster.getEffective(attack)) * power * spread;
+    return force * (kHalvingDefence / (defence + kHalvingDefence));
+  }
+
+  int baseDamage(Defence defence) const {
+    const double physical = attackAgainst(BattleStat::AP, defence.physical);
+    const double magic = attackAgainst(BattleStat::MP, defence.magic);
+    switch (AttackType{m_cast.skill.skill.ATCTYPE}) {
+      case AttackType::Physical: return saturated(physical);
+      case AttackType::Magic: return saturated(magic);
+      case AttackType::Mixed: return saturated(saturated(physical) + magic) / 2;
+    }
+    return 0;
+  }
+
+  int withHurtWoman(int damage) {
+    const BuffStateT& state = stateOn(m_caster, HS_HURT_WOMAN);
+    if (!state.isSet()) return damage;
+    if (m_target.getGender() == kWomanGender) damage = raisedByPercent(damage, state.amount());
+    m_caster.useUpState(HS_HURT_WOMAN);
+    return damage;
+  }
+
+  bool dodges() {
+    // A roll equal to the chance dodges, so even a fighter without any dodge has one in a hundred.
+    if (rollPercent() > chancePercent(m_target, BattleStat::Dodge)) return false;
+    m_target.doMiss(m_cast.skill);
+    return true;
+  }
+
+  int withCritical(int damage) {
+    if (const BuffStateT& sure = stateOn(m_caster, HS_CRIT); sure.count == kArmedCritCount) {
+      damage = raisedByPercent(damage, sure.amount());
+      m_caster.useUpState(HS_CRIT);
+      return damage;
+    }
+    if (rollPercent() >= chancePercent(m_caster, BattleStat::Crit)) return damage;
+    m_target.doAtkCrit(m_cast.skill);
+    return wrappingProduct(2, damage);
+  }
+
+  int withWeaknesses(int damage) const {
+    if (const BuffStateT& flat = stateOn(m_target, HS_HURT_FLAT); flat.isSet()) {
+      damage = wrappingSum(damage, flat.amount());
+    }
+    for (const HeroState state : {HS_HURT_PERCENT, HS_HURT_PERCENT_2}) {
+      if (const BuffStateT& percent = stateOn(m_target, state); percent.isSet()) {
+        damage = saturated(damage + wrappingProduct(damage, percent.amount()) / 100.0);
+      }
+    }
+    return damage;
+  }
+
+  int withStones(int damage) {
+    const int stone = m_caster.getDiamondType();
+    const int restrained = BufProcess::doStoneColorBuf(damage, stone, m_target.getDiamondType());
+    if (wrappingDifference(restrained, damage) > 0) m_cast.event.doStoneRestrain(stone);
+    return restrained;
+  }
+
+  int withShield(int damage) {
+    if (!stateOn(m_target, HS_ABS_DEFENSE).isSet()) return damage;
+    m_target.useUpState(HS_ABS_DEFENSE);
+    return 0;
+  }
+
+  /// The second strike, if the skill or the caster has one. Gives what is reflected of it.
+  int strikeAgain(int damage) {
+    if (effectOf(m_cast.skill) == SkillEffect::DamageTwice) {
+      strike(m_cast, m_target, damage);
+      return reflect(damage);
+    }
+    if (!stateOn(m_caster, HS_DBATK).isSet()) return 0;
+    m_target.doAtkDbatkDamage(m_caster.getIndex(), damage, m_cast.skill);
+    const int reflected = reflect(damage);
+    m_caster.useUpState(HS_DBATK);
+    return reflected;
+  }
+
+  int reflect(int damage) { return BufProcess::doBufAntiHurt(m_cast.random, m_target, damage); }
+  int rollPercent() { return m_cast.random.randValue(0, 100); }
+
+  const SkillCast& m_cast;
+  BattleHero& m_caster;
+  BattleHero& m_target;
+  bool m_isLastTarget;
+};
+
+}  // namespace
+
+bool BufProcess::doActiveBufProcess(const SkillCast& cast, unsigned& anger) {
+  if (!cast.followUp) announce(cast);
+  if (const auto state = stateOf(cast.skill)) return doStateBuf(cast, *state);
+
+  using enum SkillEffect;
+  // clang-format off
+  switch (effectOf(cast.skill)) {
+    case Damage:
+    case DamageTwice:     doBufDamage(cast, anger); break;
+    case DamageByMaxLife: doBufDamageLife(cast);    break;
+    case DamageByLevel:   doBufDamageFix(cast);     break;
+    case HealByMagic:     doBufLife(cast);          break;
+    case HealByMaxLife:   doBufLifePercent(cast);   break;
+    case HealFixed:       doBufLifeFix(cast);       break;
+    default:                                        break;
+  }
+  // clang-format on
+  return true;
+}
+
+void BufProcess::doBufDamage(const SkillCast& cast, unsigned& anger) {
+  if (!cast.handSkill) anger += kAngerPerAttack;
+  int reflected = 0;
+  for (size_t i = 0; i < cast.targets.size(); ++i) {
+    const bool isLast = i + 1 == cast.targets.size();
+    reflected = wrappingSum(reflected, SkillHit(cast, *cast.targets[i], isLast).resolve());
+  }
+  takeReflected(cast, reflected);
+}
+
+void BufProcess::doBufDamageLife(const SkillCast& cast) {
+  int reflected = 0;
+  for (BattleHero* target : cast.targets) {
+    int damage = percentOfMaxLife(*target, cast.skill.buff.MUN);
+    damage = doStoneColorBuf(damage, cast.caster.getDiamondType(), target->getDiamondType());
+    damage = doBufDefPer(cast.random, *target, damage);
+    reflected = wrappingSum(reflected, doBufAntiHurt(cast.random, *target, damage));
+    strike(cast, *target, damage);
+  }
+  takeReflected(cast, reflected);
+}
+
+void BufProcess::doBufDamageFix(const SkillCast& cast) {
+  constexpr int kPercentPerLevel = 62;
+  constexpr int kBasePercent = 194;
+  const int percent =
+      wrappingSum(wrappingProduct(cast.caster.getLevel(), kPercentPerLevel), kBasePercent);
+  const int damage = saturated(percent / 100.0 * cast.skill.buff.MUN);
+  for (BattleHero* target : cast.targets) strike(cast, *target, damage);
+}
+
+void BufProcess::doBufLife(const SkillCast& cast) {
+  const int magic = cast.caster.getEffective(BattleStat::MP);
+  const int amount = saturated(wrappingProduct(cast.skill.buff.MUN, magic) / 1000.0);
+  for (BattleHero* target : cast.targets) {
+    target->doRecoverHp(cast.caster.getIndex(), amount, cast.skill);
+  }
+}
+
+void BufProcess::doBufLifePercent(const SkillCast& cast) {
+  for (BattleHero* target : cast.targets) {
+    const int amount = percentOfMaxLife(*target, cast.skill.buff.MUN);
+    target->doRecoverHp(cast.caster.getIndex(), amount, cast.skill);
+  }
+}
+
+void BufProcess::doBufLifeFix(const SkillCast& cast) {
+  for (BattleHero* target : cast.targets) {
+    target->doRecoverHp(cast.caster.getIndex(), cast.skill.buff.MUN, cast.skill);
+  }
+}
+
+bool BufProcess::doStateBuf(const SkillCast& cast, HeroState state) {
+  bool stuck = false;
+  for (BattleHero* target : cast.targets) {
+    if (!cast.random.checkRandRate(cast.skill.skill.ODDS)) continue;
+    target->doStateBegin(cast.caster, state, cast.skill.buff.ROUND, cast.skill);
+    stuck = true;
+  }
+  return stuck;
+}
+
+void BufProcess::doBufRemoveBuf(const SkillCast& cast) {
+  for (BattleHero* target : cast.targets) {
+    const bool succeeded = cast.random.checkRandRate(wrappingProduct(cast.skill.buff.MUN, 10));
+    target->doRemoveDebuf(cast.caster.getIndex(), succeeded, cast.skill.buff.BLOWTIME);
+  }
+}
+
+int BufProcess::doBufDefPer(FixRandom& random, const BattleHero& target, int damage) {
+  const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReduceDamage);
+  return passive ? shareOf(damage, (100.0 - passive->buff.MUN) / 100.0) : damage;
+}
+
+int BufProcess::doBufAntiHurt(FixRandom& random, const BattleHero& target, int damage) {
+  const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReflectDamage);
+  return passive ? shareOf(damage, passive->buff.MUN / 100.0) : 0;
+}
+
+int BufProcess::doStoneColorBuf(int damage, int attackerStone, int defenderStone) {
+  const int percent = DmgrateTableUtil::instance()->getRate(attackerStone, defenderStone);
+  return saturated(static_cast<float>(wrappingProduct(damage, percent)) / 100.0F);
+}

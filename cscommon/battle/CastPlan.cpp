@@ -1,0 +1,39 @@
+#include "cscommon/battle/CastPlan.h"
+
+#include <algorithm>
+
+#include "cscommon/base/Host.h"
+#include "cscommon/base/SysRandom.h"
+
+using enum CastPlan::Choice;
+
+CastPlan::CastPlan() {
+  for (int turn = 0; turn < kLength; ++turn) m_choices[turn] = Choice{turn % 2};
+}
+
+void CastPlan::initSkillAI_1() {
+  static constexpr Choice kOpenings[2][6] = {
+      {AutoSkill, NormalAttack, NormalAttack, AutoSkill, NormalAttack, NormalAttack},
+      {NormalAttack, NormalAttack, AutoSkill, NormalAttack, NormalAttack, AutoSkill},
+  };
+  m_turnsTaken = 0;
+  std::ranges::copy(kOpenings[SysRandom::randValue(0, 2)], m_choices.begin());
+}
+
+void CastPlan::initSkillAI_2() {
+  m_turnsTaken = 0;
+  for (int turn = 0; turn < kLength; ++turn) {
+    if (turn % 3 == 0) {
+      m_choices[turn] = Choice{SysRandom::randValue(0, 3)};
+    } else {
+      m_choices[turn] = SysRandom::randValue(0, 2) == 0 ? AutoSkill : NormalAttack;
+    }
+  }
+}
+
+CastPlan::Choice CastPlan::next() {
+  // Turns count from 1, so the plan's first entry is drawn but never used.
+  if (++m_turnsTaken < kLength) return m_choices[m_turnsTaken];
+  cscommon::host().logDebug("hui he shu chao chu MAX_ROUND_NUM");
+  return NormalAttack;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "cscommon/base/NonCopyable.h"
+
+/// A battle's own generator: the same seed gives the same draws here and on the game server.
+class FixRandom : qo::NonCopyable {
+ public:
+  void reset(uint32_t seed) { m_state = seed; }
+
+  /// 0-32767.
+  int rand();
+  /// From `low` up to but without `high`; `low` when they are equal. Always draws.
+  int rand(int low, int high);
+
+  int randValue() { return rand(); }
+  /// As `rand`, but equal bounds make no draw.
+  int randValue(int low, int high);
+
+  /// True with the given chance. Always draws.
+  bool checkRandRate(int perMille);
+
+  /// An index, each with the chance of its weight; the list's length when no weight is hit.
+  int randRangePick(std::span<const int> weights);
+
+ private:
+  uint32_t m_state = 0;
+};
