@@ -5,10 +5,9 @@
 #include "Classes/framework/Log.h"
 #include "Classes/framework/LogicFrame.h"
 #include "cscommon/protocol/MsgShareBuf.h"
+#include "cscommon/protocol/Requests.h"
 
 using State = TcpConnector::State;
-
-constexpr uint16_t kLoginKind = 5;
 
 GameServer* GameServer::instance() {
   static GameServer link(*LogicFrame::instance()->getMsgMgr());
@@ -18,7 +17,6 @@ GameServer* GameServer::instance() {
 bool GameServer::doConnect(const std::string& host, uint16_t port) {
   m_host = host;
   m_port = port;
-  m_reconnectPending = false;
   m_connectFailureLogged = false;
   return m_connector.connectto(host, port);
 }
@@ -43,7 +41,7 @@ bool GameServer::doReconnect() {
 bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body) {
   auto bytes = makeFrame(kind, sequence, body);
   if (!bytes) return false;
-  if (kind == kLoginKind) m_loginFrame = *bytes;
+  if (kind == CSLoginIdWraper::kKind) m_loginFrame = *bytes;
   m_queue.push_back(std::move(*bytes));
   sendQueueOrReconnect();
   return true;
@@ -74,6 +72,7 @@ void GameServer::dispatchFrame(std::string_view bytes) {
 
 void GameServer::SetReLoginSucc() {
   m_loggedIn = true;
+  m_reconnectPending = false;
   clearQueue();
 }
 
