@@ -4,6 +4,7 @@
 
 #include "engine/Timeline.h"
 #include "engine/draw/Paint.h"
+#include "engine/widgets/MessageBox.h"
 
 namespace engine {
 
@@ -137,6 +138,15 @@ void Director::notify(std::string_view event) {
 
 std::chrono::system_clock::time_point Director::now() const {
   return m_wallClock ? m_wallClock() : std::chrono::system_clock::now();
+}
+
+void Director::showMessageBox(std::string_view text, std::string_view title) {
+  for (Node* node : m_stage->children()) {
+    const auto* box = dynamic_cast<MessageBox*>(node);
+    if (box && box->text() == text) return;
+  }
+  constexpr int kAboveScene = 1;
+  m_stage->addChild(make<MessageBox>(text, title), kAboveScene);
 }
 
 }  // namespace engine
