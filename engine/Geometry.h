@@ -31,6 +31,12 @@ struct Size {
   friend constexpr bool operator==(Size, Size) = default;
 };
 
+/// `wanted`, with `fallback`'s width or height where it has none.
+constexpr Size orElse(Size wanted, Size fallback) {
+  return {wanted.width > 0 ? wanted.width : fallback.width,
+          wanted.height > 0 ? wanted.height : fallback.height};
+}
+
 struct Rect {
   Vec2 origin;
   Size size;

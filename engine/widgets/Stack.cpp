@@ -20,12 +20,6 @@ Size largestOf(const std::vector<Node*>& items) {
   return largest;
 }
 
-/// `wanted`, with `fallback`'s width or height where it has 0.
-Size orElse(Size wanted, Size fallback) {
-  return {wanted.width > 0 ? wanted.width : fallback.width,
-          wanted.height > 0 ? wanted.height : fallback.height};
-}
-
 }  // namespace
 
 Stack* Stack::create(const Arrangement& arrangement) {
