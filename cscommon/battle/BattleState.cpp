@@ -1,7 +1,6 @@
 #include "cscommon/battle/BattleState.h"
 
-#include <cstdlib>
-
+#include "cscommon/base/SysRandom.h"
 #include "cscommon/lookups/CheckpointTableUtil.h"
 #include "cscommon/servant/ServantUtil.h"
 
@@ -35,7 +34,7 @@ BattleState BattleState::makePVEState(Team left, int chapter, int checkpoint, in
       ServantUtil::getMonsterServants(CheckpointTableUtil::getMonsterGroup(row, monsterGroup));
 
   // Making a monster reseeds the process-wide generator, so the seed is drawn after them.
-  BattleState state = makeBattleState(left, monsters, static_cast<int>(lrand48()));
+  BattleState state = makeBattleState(left, monsters, SysRandom::randValue());
   state.chapter = chapter;
   state.checkpoint = checkpoint;
   state.monsterGroup = monsterGroup;
