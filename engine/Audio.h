@@ -6,6 +6,9 @@
 /// music counts as playing from `playMusic` to `stopMusic`.
 namespace engine::Audio {
 
+/// For a host with a listener: until it calls this, no device is opened.
+void enableDevice();
+
 void playMusic(std::string_view file, bool loop);
 void stopMusic();
 void pauseMusic();

@@ -88,6 +88,9 @@ struct Transform {
 struct Color {
   uint8_t r = 255, g = 255, b = 255, a = 255;
 
+  /// With red, green and blue scaled by the opacity, as they are blended.
+  constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
+
   /// One colour tinted by another.
   friend constexpr Color operator*(Color x, Color y) {
     constexpr auto tint = [](int p, int q) { return static_cast<uint8_t>(p * q / 255); };

@@ -19,6 +19,8 @@ struct Picture {
   /// The whole file, through the texture cache. An empty name gives the empty picture; a missing or
   /// damaged file is reported and gives the placeholder.
   static Picture load(std::string_view file);
+  /// All of a texture.
+  static Picture of(std::shared_ptr<Texture> texture);
 
   /// Null for the empty picture, which draws nothing.
   std::shared_ptr<Texture> texture;

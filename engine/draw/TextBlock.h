@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Geometry.h"
 
 namespace engine {
 
+class Font;
 class Renderer;
 struct Paint;
 
@@ -35,15 +38,34 @@ struct TextStyle {
 /// A UTF-8 text set in one style. A value; it is measured without a graphics context.
 class TextBlock {
  public:
-  const std::string& text() const;
+  const std::string& text() const { return m_text; }
   void setText(std::string_view text);
-  const TextStyle& style() const;
+  const TextStyle& style() const { return m_style; }
   void setStyle(const TextStyle& style);
 
   /// An empty text is one line high and has no width.
   Size size() const;
   /// With its lower left corner at `corner`. The paint's colour is the colour of the letters.
   void draw(Renderer& renderer, Vec2 corner, const Paint& paint) const;
+
+ private:
+  struct Letter {
+    char32_t code;
+    /// The upper left corner of its place on the line, from that of the block.
+    Vec2 pen;
+  };
+
+  void layOut() const;
+  void drawLetters(Renderer& renderer, Vec2 topLeft, float outline, const Paint& paint) const;
+
+  std::string m_text;
+  TextStyle m_style;
+
+  // Worked out when first needed, so that a label that is still being set up loads no font.
+  mutable std::shared_ptr<Font> m_font;
+  mutable std::vector<Letter> m_letters;
+  mutable Size m_size;
+  mutable bool m_laidOut = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Picture.h"
+
+namespace engine {
+
+struct TextStyle;
+
+/// The letters of one font at one size. Measures are points.
+class Font {
+ public:
+  struct Glyph {
+    Picture picture;
+    /// From the upper left corner of the letter's place on its line, y up.
+    Rect box;
+  };
+
+  /// Never null: a missing or damaged font is reported, and another stands in for it.
+  static std::shared_ptr<Font> load(const TextStyle& style);
+
+  virtual ~Font() = default;
+
+  virtual float lineHeight() const = 0;
+  virtual float advance(char32_t code) = 0;
+  /// The letter for a surface of `density` pixels a point, grown by `outline`. Null when there is
+  /// nothing to draw; valid until the next call.
+  virtual const Glyph* glyph(char32_t code, float density, float outline) = 0;
+  /// Whether the letters are plain shapes, which can have an outline and a shadow.
+  virtual bool takesEdges() const { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/draw/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Content.h"
+#include "engine/Files.h"
+#include "engine/Owned.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+static_assert(sizeof(Color) == 4, "pixels are handed to SDL and OpenGL as they lie in memory");
+
+/// Bytes beyond the end count as absent.
+uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(offset, bytes.size()), length)) {
+    value = value << 8 | static_cast<uint8_t>(byte);
+  }
+  return value;
+}
+
+std::optional<Size> sizeWithinLimit(uint32_t width, uint32_t height) {
+  if (std::min(width, height) == 0 || std::max(width, height) > Image::kMaxSide) return {};
+  return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<Size> measurePng(std::string_view bytes) {
+  constexpr size_t kWidthOffset = 16;
+  constexpr size_t kHeightOffset = 20;
+  if (bytes.rfind("IEND") == std::string_view::npos) return {};
+  return sizeWithinLimit(bigEndian(bytes, kWidthOffset, 4), bigEndian(bytes, kHeightOffset, 4));
+}
+
+std::optional<Size> measureJpeg(std::string_view bytes) {
+  constexpr uint32_t kBaselineFrame = 0xFFC0;
+  constexpr uint32_t kProgressiveFrame = 0xFFC2;
+  constexpr auto kEndOfImage = "\xFF\xD9"sv;
+  if (bytes.rfind(kEndOfImage) == std::string_view::npos) return {};
+  // A segment is a marker and a length of two bytes each; a frame's goes on with the precision
+  // (one byte), the height and the width.
+  for (size_t at = 2; at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+    const uint32_t marker = bigEndian(bytes, at, 2);
+    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+      return sizeWithinLimit(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color color)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, color) {}
+
+Image Image::load(std::string_view file) {
+  const auto bytes = Files::read(file);
+  if (auto image = bytes ? decode(*bytes) : std::nullopt) return std::move(*image);
+  Content::report(file, bytes ? "damaged picture" : "missing picture");
+  return placeholder();
+}
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n"sv)) return measurePng(bytes);
+  if (bytes.starts_with("\xFF\xD8"sv)) return measureJpeg(bytes);
+  return std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+  if (!measure(bytes)) return std::nullopt;
+  SdlSurface surface(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span<Color> row = image.row(y);
+    std::memcpy(row.data(), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                row.size_bytes());
+  }
+  return image;
+}
+
+Image Image::fromAlpha(int width, int height, std::span<const uint8_t> alpha) {
+  Image image(width, height);
+  const size_t count = std::min(alpha.size(), image.m_pixels.size());
+  for (size_t i = 0; i < count; ++i) image.m_pixels[i].a = alpha[i];
+  return image;
+}
+
+Image Image::placeholder() {
+  constexpr int kSide = 32;
+  constexpr int kSquare = 8;
+  constexpr Color kMagenta{255, 0, 255};
+  Image image(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      image.at(x, y) = (x / kSquare + y / kSquare) % 2 == 0 ? kMagenta : kBlack;
+    }
+  }
+  return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+  // SDL only reads the pixels.
+  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Color*>(m_pixels.data()), m_width, m_height, 8 * sizeof(Color),
+      m_width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

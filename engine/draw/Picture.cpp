@@ -1,0 +1,16 @@
+#include "engine/draw/Picture.h"
+
+#include "engine/draw/Texture.h"
+
+namespace engine {
+
+Picture Picture::load(std::string_view file) {
+  return file.empty() ? Picture{} : of(Texture::load(file));
+}
+
+Picture Picture::of(std::shared_ptr<Texture> texture) {
+  const Size size = texture->size();
+  return {std::move(texture), {{}, size}};
+}
+
+}  // namespace engine

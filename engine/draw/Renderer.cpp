@@ -1,0 +1,255 @@
+#include "engine/draw/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/draw/Shader.h"
+#include "engine/draw/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kAllStencilBits = 0xFF;
+
+bool isUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
+
+/// Just over a half is added so that two edges that meet at a half, give or take a rounding error,
+/// go to the same pixel.
+float nearestPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
+Vec2 nearestPixel(Vec2 point) { return {nearestPixel(point.x), nearestPixel(point.y)}; }
+
+bool spansTexels(float pixels, float texels) { return std::abs(std::abs(pixels) - texels) < 0.01f; }
+
+struct Span {
+  float from;
+  float to;
+};
+
+/// The texture coordinates of a region along one axis. Unless texels fall exactly on pixels, an
+/// edge inside the texture retreats by half a texel, so that filtering takes nothing from beyond
+/// it.
+Span textureSpan(float start, float length, float textureLength, bool exact) {
+  const float retreat = exact ? 0 : std::min(0.5f, length / 2);
+  const float from = start > 0 ? start + retreat : start;
+  const float to = start + length < textureLength ? start + length - retreat : start + length;
+  return {from / textureLength, to / textureLength};
+}
+
+/// The four lines that cut a length into two borders and a middle.
+std::array<float, 4> slices(float start, float length, float first, float last) {
+  const float shrink = first + last > length ? length / (first + last) : 1;
+  return {start, start + first * shrink, start + length - last * shrink, start + length};
+}
+
+Color vertexColor(const Paint& paint) {
+  Color color = paint.color.a == 255 ? paint.color : paint.color.premultiplied();
+  // With premultiplied colours, light that covers nothing is added.
+  if (paint.blend == Blend::Additive) color.a = 0;
+  return color;
+}
+
+Shader& shaderOf(const Paint& paint) {
+  if (paint.shader) return *paint.shader;
+  return paint.grey ? Shader::grey() : Shader::normal();
+}
+
+/// The whole pixels that `box` has in common with `within`.
+Rect scissorOf(const Rect& box, const Rect& within) {
+  if (!box.intersects(within)) return {};
+  const Vec2 low = nearestPixel(
+      Vec2{std::max(within.left(), box.left()), std::max(within.bottom(), box.bottom())});
+  const Vec2 high =
+      nearestPixel(Vec2{std::min(within.right(), box.right()), std::min(within.top(), box.top())});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+}  // namespace
+
+Renderer::Renderer() : m_white(Picture::of(std::make_shared<Texture>(Image(1, 1, kWhite)))) {}
+
+void Renderer::beginFrame(int width, int height) {
+  m_width = std::max(width, 1);
+  m_height = std::max(height, 1);
+  const Size surface{static_cast<float>(m_width), static_cast<float>(m_height)};
+  m_toPixels = {.a = surface.width / kStageSize.width, .d = surface.height / kStageSize.height};
+  m_clips = {Clip{{{}, surface}}};
+
+  glViewport(0, 0, m_width, m_height);
+  applyClip();
+  glClearColor(0, 0, 0, 1);
+  if (m_batch.rasterizing) glClear(GL_COLOR_BUFFER_BIT);
+  m_batch.begin(surface);
+}
+
+void Renderer::endFrame() { m_batch.flush(); }
+
+Image Renderer::readPixels() const {
+  Image image(m_width, m_height);
+  glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+  for (int y = 0; y < m_height / 2; ++y) {
+    std::ranges::swap_ranges(image.row(y), image.row(m_height - 1 - y));
+  }
+  for (Color& pixel : image.pixels()) pixel.a = 255;
+  return image;
+}
+
+float Renderer::density() const { return std::max(m_toPixels.a, m_toPixels.d); }
+
+bool Renderer::canShow(const Rect& box, const Transform& transform) const {
+  return (m_toPixels * transform).apply(box).intersects(m_clips.back().scissor);
+}
+
+void Renderer::drawPicture(const Picture& picture, const Rect& box, const Paint& paint) {
+  if (picture) drawRegion(picture.texture, picture.region, box, paint, Snap::AtNaturalSize);
+}
+
+void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region,
+                          const Rect& box, const Paint& paint, Snap snap) {
+  const Transform transform = m_toPixels * paint.transform;
+  Vec2 corner = transform.apply(box.origin);
+  Vec2 across = Vec2{transform.a, transform.b} * box.size.width;
+  Vec2 up = Vec2{transform.c, transform.d} * box.size.height;
+
+  const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+  const Rect covered{corner + (across + up) * 0.5f - extent.center(), extent};
+  if (!covered.intersects(m_clips.back().scissor)) return;
+
+  const auto isNaturalSize = [&] {
+    return spansTexels(across.x, region.size.width) && spansTexels(up.y, region.size.height);
+  };
+  bool exact = false;
+  if (isUpright(transform) && snap == Snap::Always) {
+    const Vec2 opposite = nearestPixel(corner + across + up);
+    corner = nearestPixel(corner);
+    across.x = opposite.x - corner.x;
+    up.y = opposite.y - corner.y;
+    exact = isNaturalSize();
+  } else if (isUpright(transform) && isNaturalSize()) {
+    corner = nearestPixel(corner);
+    exact = true;
+  }
+
+  const Size textureSize = texture->size();
+  const Span u = textureSpan(region.origin.x, region.size.width, textureSize.width, exact);
+  const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact);
+  const Color color = vertexColor(paint);
+  m_batch.add(texture, shaderOf(paint),
+              {{{corner, {u.from, v.to}, color},
+                {corner + across, {u.to, v.to}, color},
+                {corner + across + up, {u.to, v.from}, color},
+                {corner + up, {u.from, v.from}, color}}});
+}
+
+void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
+                             const Paint& paint) {
+  if (!picture || box.size.width <= 0 || box.size.height <= 0) return;
+  if (!canShow(box, paint.transform)) return;
+  const Rect& region = picture.region;
+  const auto xs = slices(box.left(), box.size.width, insets.left, insets.right);
+  const auto us = slices(region.origin.x, region.size.width, insets.left, insets.right);
+  const auto ys = slices(box.bottom(), box.size.height, insets.bottom, insets.top);
+  const auto vs = slices(region.origin.y, region.size.height, insets.top, insets.bottom);
+
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      const Rect piece{{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
+      if (piece.size.width <= 0 || piece.size.height <= 0) continue;
+      // The texture's rows count from the top.
+      const Rect source{{us[column], vs[2 - row]},
+                        {us[column + 1] - us[column], vs[3 - row] - vs[2 - row]}};
+      drawRegion(picture.texture, source, piece, paint, Snap::Always);
+    }
+  }
+}
+
+void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(m_white, box, paint); }
+
+void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
+  const Transform transform = m_toPixels * paint.transform;
+  const auto vertex = [&](size_t index) {
+    const Vec2 corner = corners[std::min(index, corners.size() - 1)];
+    return QuadBatch::Vertex{transform.apply(corner), {}, vertexColor(paint)};
+  };
+  // A fan of quads; the last may be a triangle with one corner twice.
+  for (size_t i = 1; i + 1 < corners.size(); i += 2) {
+    m_batch.add(m_white.texture, shaderOf(paint),
+                {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+  }
+}
+
+void Renderer::pushClip(const Rect& box, const Transform& transform) {
+  if (!isUpright(transform)) {
+    pushClip([&] { fillRect(box, Paint{transform}); }, false);
+    return;
+  }
+  m_batch.flush();
+  const Clip outer = m_clips.back();
+  m_clips.push_back({scissorOf((m_toPixels * transform).apply(box), outer.scissor), outer.stencil});
+  applyClip();
+}
+
+void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
+  m_batch.flush();
+  const Clip outer = m_clips.back();
+  if (m_drawingMask) {
+    // The stencil is in use: a mask inside a mask clips nothing.
+    m_clips.push_back(outer);
+    return;
+  }
+
+  m_drawingMask = true;
+  if (outer.stencil == 0 && m_batch.rasterizing) glClear(GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_STENCIL_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_EQUAL, outer.stencil, kAllStencilBits);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  if (inverted) {
+    fillStencil();
+    glStencilFunc(GL_EQUAL, outer.stencil + 1, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+  }
+  drawMask();
+  m_batch.flush();
+  m_drawingMask = false;
+
+  m_clips.push_back({outer.scissor, outer.stencil + 1});
+  applyClip();
+}
+
+void Renderer::popClip() {
+  m_batch.flush();
+  const int inner = m_clips.back().stencil;
+  m_clips.pop_back();
+  // The outermost mask leaves its marks behind: the next one clears them.
+  if (const int outer = m_clips.back().stencil; outer != inner && outer != 0) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    fillStencil();
+  }
+  applyClip();
+}
+
+void Renderer::fillStencil() {
+  fillRect({{}, kStageSize}, Paint{});
+  m_batch.flush();
+}
+
+void Renderer::applyClip() {
+  const auto& [scissor, stencil] = m_clips.back();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(scissor.left()), static_cast<GLint>(scissor.bottom()),
+            static_cast<GLsizei>(scissor.size.width), static_cast<GLsizei>(scissor.size.height));
+  if (m_drawingMask) return;
+
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (stencil == 0) {
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    glStencilFunc(GL_EQUAL, stencil, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/draw/GlObject.h"
+
+namespace engine {
+
+/// A GLSL program for `Node::setShader`; docs/drawing.md lists what it is given. It is compiled
+/// when it is first drawn with, and again after the context was rebuilt.
+class Shader {
+ public:
+  /// The places of "a_position", "a_color" and "a_texCoord".
+  enum Attribute : unsigned { kPosition = 0, kColor = 1, kTexCoord = 2 };
+
+  struct Source {
+    std::string file;
+    std::string text;
+  };
+
+  /// Through the cache. A file that is missing or does not compile is reported, and the shader then
+  /// draws in magenta.
+  static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
+  static Shader& normal();
+  static Shader& grey();
+
+  Shader(Source vertex, Source fragment);
+
+  /// For the renderer: makes it the current program, for a surface of that many pixels.
+  void use(Size surface);
+
+ private:
+  void build();
+
+  Source m_vertex;
+  Source m_fragment;
+  GlObject m_program;
+  int m_projection = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/draw/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/Files.h"
+#include "engine/draw/FileCache.h"
+
+namespace engine {
+namespace {
+
+Image premultiplied(Image image) {
+  for (Color& pixel : image.pixels()) {
+    if (pixel.a != 255) pixel = pixel.premultiplied();
+  }
+  return image;
+}
+
+void upload(const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, image.pixels().data());
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(std::string_view file) {
+  static FileCache<Texture> cache;
+  return cache.get(file, [file] {
+    auto bytes = Files::read(file);
+    if (const auto size = bytes ? Image::measure(*bytes) : std::nullopt) {
+      return std::make_shared<Texture>(file, std::move(*bytes), *size);
+    }
+    Content::report(file, bytes ? "damaged picture" : "missing picture");
+    auto placeholder = std::make_shared<Texture>(Image::placeholder());
+    placeholder->m_file = file;
+    return placeholder;
+  });
+}
+
+Texture::Texture(Image image) : m_size(image.size()), m_pixels(premultiplied(std::move(image))) {}
+
+Texture::Texture(std::string_view file, std::string bytes, Size size)
+    : m_size(size), m_file(file), m_fileBytes(std::move(bytes)) {}
+
+void Texture::update(const Image& patch, int left, int top) {
+  const int right = std::min(left + patch.width(), m_pixels.width());
+  const int bottom = std::min(top + patch.height(), m_pixels.height());
+  const int firstRow = std::max(top, 0);
+  if (firstRow >= bottom) return;
+  for (int y = firstRow; y < bottom; ++y) {
+    for (int x = std::max(left, 0); x < right; ++x) {
+      m_pixels.at(x, y) = patch.at(x - left, y - top).premultiplied();
+    }
+  }
+  m_staleBegin = m_staleEnd == 0 ? firstRow : std::min(m_staleBegin, firstRow);
+  m_staleEnd = std::max(m_staleEnd, bottom);
+}
+
+void Texture::bind() {
+  if (m_object.name() == 0) {
+    create();
+  } else {
+    glBindTexture(GL_TEXTURE_2D, m_object.name());
+    if (m_staleEnd == 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_pixels.width(), m_staleEnd - m_staleBegin,
+                    GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.row(m_staleBegin).data());
+  }
+  m_staleEnd = 0;
+}
+
+void Texture::create() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  m_object.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (m_fileBytes.empty()) {
+    upload(m_pixels);
+  } else {
+    upload(premultiplied(decode()));
+  }
+}
+
+Image Texture::decode() const {
+  if (auto image = Image::decode(m_fileBytes)) return std::move(*image);
+  Content::report(m_file, "damaged picture");
+  return Image::placeholder();
+}
+
+}  // namespace engine

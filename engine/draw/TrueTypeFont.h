@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/draw/Font.h"
+
+namespace engine {
+
+/// Letters that are measured at their size in points, so that a text takes the same room in every
+/// window, and rendered at their size in pixels, so that it is crisp.
+class TrueTypeFont : public Font {
+ public:
+  class Face;
+
+  /// Null when the file is missing or damaged. Every screen needs these, so no purge drops them.
+  static std::shared_ptr<TrueTypeFont> load(std::string_view file, int size);
+
+  TrueTypeFont(std::shared_ptr<const std::string> bytes, int size);
+  ~TrueTypeFont() override;
+
+  float lineHeight() const override;
+  float advance(char32_t code) override;
+  const Glyph* glyph(char32_t code, float density, float outline) override;
+  bool takesEdges() const override { return true; }
+
+ private:
+  void setDensity(float density);
+  Glyph render(char32_t code, float outlinePixels) const;
+
+  std::shared_ptr<const std::string> m_bytes;
+  int m_size;
+  std::shared_ptr<Face> m_measuringFace;
+  std::unordered_map<char32_t, float> m_advances;
+
+  float m_density = 0;
+  std::shared_ptr<Face> m_renderingFace;
+  /// By character and outline.
+  std::unordered_map<uint64_t, Glyph> m_glyphs;
+};
+
+}  // namespace engine
