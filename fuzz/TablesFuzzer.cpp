@@ -12,7 +12,7 @@ namespace {
 /// As a whole file, and as the rows behind a sound header, which no mutation would find by itself.
 void loadTable(const table::Entry& entry, int rowCount, std::string_view input) {
   if (entry.loadData(input)) return;
-  entry.loadData(tablepack::TableWriter(entry.columns(), rowCount).bytes().append(input));
+  entry.loadData(tablepack::TableWriter(entry.columns(), rowCount).bytes() + std::string(input));
 }
 
 void indexMaps() {
