@@ -173,7 +173,7 @@ std::set<int> LogicPlayer::getLockedServant() const {
 }
 
 void LogicPlayer::updateServantLock() {
-  auto& locks = m_servantLocks.emplace();
+  ServantLocks locks;
   for (const PBBattleArrayWraper& group : BattleArrayGroup) {
     for (const int index : group.BattleChar) {
       if (hasIndex(locks, index)) locks[index].inLineUp = true;
@@ -182,6 +182,7 @@ void LogicPlayer::updateServantLock() {
   for (const PBTrainSlotWraper& slot : Train) {
     if (hasIndex(locks, slot.TrainServantIndex)) locks[slot.TrainServantIndex].inTraining = true;
   }
+  m_servantLocks = locks;
 }
 
 void LogicPlayer::setBattleArrayGroup(int group, const PBBattleArrayWraper& battleArray) {

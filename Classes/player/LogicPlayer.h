@@ -163,6 +163,7 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
     bool inLineUp = false;
     bool inTraining = false;
   };
+  using ServantLocks = std::array<ServantLock, std::tuple_size_v<decltype(ServantPack)>>;
 
   uint16_t sendEncoded(uint16_t kind, std::string_view body, bool wait);
   void trackLevel();
@@ -178,6 +179,6 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   int m_prePhysical = 0;
   std::optional<int> m_trackedPhysical;
   int64_t m_trackedCorpsId = -1;
-  std::optional<std::array<ServantLock, std::tuple_size_v<decltype(ServantPack)>>> m_servantLocks;
+  std::optional<ServantLocks> m_servantLocks;
   std::function<void()> m_onTaskListChanged;
 };

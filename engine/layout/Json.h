@@ -19,12 +19,12 @@ class Json {
   /// Allows comments and trailing commas. Reports a missing or damaged file and gives nothing.
   static std::optional<Json> load(std::string_view file);
 
-  Json() = default;
-  explicit Json(bool value) : m_value(value) {}
-  explicit Json(float value) : m_value(value) {}
-  explicit Json(std::string value) : m_value(std::move(value)) {}
-  explicit Json(Array value) : m_value(std::move(value)) {}
-  explicit Json(Object value) : m_value(std::move(value)) {}
+  Json();
+  explicit Json(bool value);
+  explicit Json(float value);
+  explicit Json(std::string value);
+  explicit Json(Array value);
+  explicit Json(Object value);
 
   /// Whether there is a value, be it false.
   explicit operator bool() const { return m_value.index() != 0; }
@@ -60,5 +60,13 @@ struct Json::Member {
   std::string key;
   Json value;
 };
+
+// Down here because they need Member to be complete.
+inline Json::Json() = default;
+inline Json::Json(bool value) : m_value(value) {}
+inline Json::Json(float value) : m_value(value) {}
+inline Json::Json(std::string value) : m_value(std::move(value)) {}
+inline Json::Json(Array value) : m_value(std::move(value)) {}
+inline Json::Json(Object value) : m_value(std::move(value)) {}
 
 }  // namespace engine

@@ -85,6 +85,18 @@ constexpr std::string_view kSyncedValuesSource = R"({0}
 SyncedValues::SyncedValues() = default;
 )";
 
+constexpr std::string_view kAllMessagesHeader = R"({0}#pragma once
+
+#include <tuple>
+
+#include "cscommon/protocol/Replies.h"
+#include "cscommon/protocol/Requests.h"
+
+/// The wrappers that have a kind, for code that must cover them all.
+using AllRequests = std::tuple<{1}>;
+using AllReplies = std::tuple<{2}>;
+)";
+
 /// The wrappers of the messages whose names start with `prefix` share a header and a source.
 struct Family {
   std::string_view prefix;
@@ -187,6 +199,15 @@ std::string syncedValuesHeader(const std::vector<Field>& values) {
                      join(values, visit));
 }
 
+std::string wrappersWithKind(const Schema& schema, std::string_view prefix) {
+  std::string list;
+  for (const Message& message : schema.messages) {
+    if (!message.kind || !message.name.starts_with(prefix)) continue;
+    list += fmt::format("{}\n    {}Wraper", list.empty() ? "" : ",", message.name);
+  }
+  return list;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> generateFiles(const Schema& schema) {
@@ -203,6 +224,8 @@ std::map<std::string, std::string> generateFiles(const Schema& schema) {
     files[stem + ".h"] = fmt::format(kWrapperHeader, kBanner, family.include, declarations);
     files[stem + ".cpp"] = fmt::format(kConversionsSource, kBanner, family.file, definitions);
   }
+  files["AllMessages.h"] = fmt::format(kAllMessagesHeader, kBanner, wrappersWithKind(schema, "CS"),
+                                       wrappersWithKind(schema, "SC"));
   files["SyncedValues.h"] = syncedValuesHeader(schema.syncedValues);
   files["SyncedValues.cpp"] = fmt::format(kSyncedValuesSource, kBanner);
   return files;
