@@ -25,6 +25,10 @@ if(SIXFOLD_SANITIZERS)
   add_link_options(-fsanitize=${SIXFOLD_SANITIZERS})
 endif()
 
+if(SIXFOLD_FUZZERS)
+  add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/ignored.txt)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout share one cache.

@@ -1,0 +1,241 @@
+#include "Classes/modules/LoginModule.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/framework/Signal.h"
+#include "Classes/modules/UCSdk.h"
+#include "Classes/modules/UCSdkCallback.h"
+#include "Classes/net/GameServer.h"
+#include "Classes/net/LoginServer.h"
+#include "Classes/player/LogicPlayer.h"
+#include "cscommon/protocol/Requests.h"
+#include "engine/Director.h"
+#include "platform/CUCGameSdk.h"
+#include "tests/Classes/device/TemporaryHome.h"
+#include "tests/Classes/framework/RecordingFrontend.h"
+#include "tests/Classes/net/LoopbackServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ucgamesdk::CUCGameSdk;
+namespace standin = ucgamesdk::standin;
+
+class Login : public testing::Test {
+ protected:
+  Login() {
+    if (LogicFrame::instance()->getMsgMgr()->getMsgFuncs(SCLoginIDWraper::kKind).empty()) {
+      module.initialize();
+    }
+    XmlServerListMap::instance()->initialize(fmt::format(R"(<l loginserver="127.0.0.1:{}"/>
+                       <s name="Elm" distid="7" gameserver="127.0.0.1:{}"/>)",
+                                                         loginServer.port(), gameServer.port()));
+    elm = XmlServerListMap::instance()->getServer("Elm");
+    module.setLoginServer("Elm");
+    gameServer.listen();
+    for (const auto signal : kSignals) Signal::instance()->sigConnect(signal, *this, &Login::hear);
+  }
+
+  ~Login() override {
+    for (const auto signal : kSignals) {
+      Signal::instance()->sigDisconnect(signal, *this, &Login::hear);
+    }
+    LoginServer::instance()->doDisconnect();
+    GameServer::instance()->doDisconnect();
+    GameServer::instance()->SetReLoginSucc();
+  }
+
+  int hear(uint16_t signal, int) {
+    signals.push_back(signal);
+    return 0;
+  }
+
+  [[nodiscard]] bool until(const std::function<bool()>& done) {
+    const auto frame = [this] {
+      engine::Director::instance()->step(0);
+      LoginServer::instance()->update(0);
+      GameServer::instance()->update(0);
+      loginServer.poll();
+      gameServer.poll();
+    };
+    return runUntil(frame, done);
+  }
+
+  [[nodiscard]] bool untilSdkIsQuiet() {
+    return until(
+        [] { return !standin::isBusy() && !engine::Director::instance()->hasPostedWork(); });
+  }
+
+  /// Waits for the server's request of that number, counted from 0, and decodes it.
+  template <typename Request>
+  Request receive(LoopbackServer& server, size_t index) {
+    EXPECT_TRUE(until([&] { return server.requests().size() > index; }));
+    const LoopbackServer::Request received = server.requests().at(index);
+    EXPECT_EQ(received.kind, Request::kKind);
+    Request request;
+    EXPECT_TRUE(request.fromArray(received.body.data(), received.body.size()));
+    return request;
+  }
+
+  void acceptAtLoginServer() {
+    loginServer.reply(SCLoginIDWraper{.LoginID = "id-1", .sid = "session"});
+    ASSERT_TRUE(until([] { return !LoginServer::instance()->isConnected(); }));
+  }
+
+  void enterGame() {
+    ASSERT_EQ(module.beginGameServer(elm.gameHost, elm.gamePort), ErrorCode::kSuccess);
+    receive<CSLoginIdWraper>(gameServer, 0);
+    gameServer.reply(SCLoginSuccessWraper{.gameserverid = 42});
+    receive<CSRequestPlayerDataWraper>(gameServer, 1);
+  }
+
+  static constexpr uint16_t kSignals[] = {Signal::kLoginSucceeded, Signal::kLoginFailed};
+
+  TemporaryHome home;
+  RecordingFrontend frontend;
+  LoopbackServer loginServer;
+  LoopbackServer gameServer;
+  LoginModule& module = *LoginModule::instance();
+  SaveData& save = *SaveData::instance();
+  LoginModule::ServerInfo elm;
+  std::vector<uint16_t> signals;
+};
+
+TEST_F(Login, LeadsFromTheChannelThroughTheLoginServerIntoTheGame) {
+  loginServer.listen();
+  standin::setPlayer("veteran");
+  CUCGameSdk::login(UCSdkCallback::login_callback);
+  EXPECT_EQ(receive<CSUCLoginWraper>(loginServer, 0).sid, "veteran");
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_TRUE(UCSdk::s_logined_LOGIN_EXIT);
+  EXPECT_EQ(UCSdk::sid(), "veteran");
+
+  acceptAtLoginServer();
+  EXPECT_EQ(module.getLoginConditon(), LoginCondition::LoginAccepted);
+  EXPECT_EQ(module.getLoginState(), LoginState::Outstanding);
+
+  enterGame();
+  const auto login = receive<CSLoginIdWraper>(gameServer, 0);
+  EXPECT_EQ(login.LoginId, "id-1");
+  EXPECT_EQ(login.AccountName, "session");
+  EXPECT_EQ(login.DistID, 7);
+  EXPECT_EQ(module.getLoginState(), LoginState::LoggedIn);
+  EXPECT_EQ(GameServer::instance()->getGameServerId(), 42);
+  EXPECT_THAT(signals, ElementsAre(Signal::kLoginSucceeded));
+  EXPECT_EQ(frontend.waits.size(), 2u);
+  EXPECT_THAT(frontend.shown, IsEmpty());
+}
+
+TEST_F(Login, AReconnectAsksForNoDataAndResumesAnUnfinishedCharacter) {
+  enterGame();
+  LogicPlayer::instance()->BaseNickName = "uSeR_12";
+  gameServer.hangUp();
+  ASSERT_TRUE(until([] { return !GameServer::instance()->isConnected(); }));
+
+  UCSdkCallback::pay_callback(0, "order", 6.99f, 1, "card");
+  receive<CSLoginIdWraper>(gameServer, 2);
+  gameServer.reply(SCLoginSuccessWraper{});
+  EXPECT_EQ(receive<CSPayByUCtellOrderWraper>(gameServer, 3).orderamount, 6);
+  EXPECT_EQ(GameServer::instance()->activity().framesSent, 2u);
+  EXPECT_THAT(signals, ElementsAre(Signal::kLoginSucceeded));
+  EXPECT_THAT(frontend.shown, ElementsAre("character creation"));
+}
+
+TEST_F(Login, AnAttemptThatNeverConnectedTimesOutAndLeavesNothingForTheNext) {
+  module.beginNormalLogin(elm, "earlier", "secret1");
+  ASSERT_TRUE(until([] { return !LoginServer::instance()->activity().connecting; }));
+  module.tryLoop(10);
+  EXPECT_FALSE(module.getLoginProgress());
+  module.tryLoop(0.1f);
+  EXPECT_TRUE(module.getLoginProgress());
+
+  loginServer.listen();
+  module.beginNormalLogin(elm, "later", "secret2");
+  EXPECT_EQ(receive<CSLoginNamePwWraper>(loginServer, 0).Name, "later");
+}
+
+TEST_F(Login, ARegisteredAccountIsRememberedUntilThePlayerSaysOtherwise) {
+  loginServer.listen();
+  EXPECT_FALSE(module.beginRegister(XmlServerListMap::noServer(), "newname", "secret1"));
+  EXPECT_THAT(frontend.shown, ElementsAre("tip: deng_lu_fu_wu_qi_wei_xiang_ying"));
+
+  save.saveSwitch(SaveKey::kRememberAccount, true);
+  ASSERT_TRUE(module.beginRegister(elm, "newname", "secret1"));
+  EXPECT_EQ(receive<CSRegisterWraper>(loginServer, 0).Pw, "secret1");
+  acceptAtLoginServer();
+  EXPECT_EQ(module.getLoginConditon(), LoginCondition::RegistrationAccepted);
+  save.initialize();
+  EXPECT_EQ(save.getValue(SaveKey::kLoginName), "newname");
+  EXPECT_EQ(save.getValue(SaveKey::kLoginPassword), "secret1");
+
+  save.setValue(SaveKey::kRememberAccount, "false");
+  module.setAccountAndPassword();
+  save.initialize();
+  EXPECT_EQ(save.getValue(SaveKey::kLoginName) + save.getValue(SaveKey::kLoginPassword), "");
+}
+
+TEST_F(Login, AnAnonymousPlayerGetsAnIdAndBindsANameWithoutLeavingTheGame) {
+  loginServer.listen();
+  module.beginAnonymousLogin(elm);
+  receive<CSRegisterAnonymousWraper>(loginServer, 0);
+  SCAnonymousLoginIDWraper registered;
+  registered.Id = "guest-9";
+  loginServer.reply(registered);
+  EXPECT_EQ(receive<CSLoginIdWraper>(gameServer, 0).AccountName, "guest-9");
+  EXPECT_EQ(module.getLandingState(), LandingState::Anonymous);
+
+  module.bindRegister(elm, "newname", "secret1", 12);
+  EXPECT_EQ(receive<CSBindNameWraper>(loginServer, 1).UserId, 12);
+  acceptAtLoginServer();
+  EXPECT_EQ(module.getLoginConditon(), LoginCondition::BindingAccepted);
+  EXPECT_EQ(module.getLandingState(), LandingState::Account);
+  EXPECT_TRUE(GameServer::instance()->isConnected());
+
+  module.beginAnonymousLogin(elm);
+  EXPECT_EQ(receive<CSLoginAnonymousWraper>(loginServer, 2).Id, "guest-9");
+  EXPECT_FALSE(GameServer::instance()->isConnected());
+}
+
+TEST_F(Login, ARefusalShowsItsReasonAndClosesTheLink) {
+  enterGame();
+  for (int reason = 1; reason <= 6; ++reason) module.msgLoginFailed({.Reason = reason});
+  EXPECT_THAT(frontend.shown,
+              ElementsAre("tip: yong_hu_ming_huo_mi_ma_cuo_wu", "end game: chong_fu_deng_lu",
+                          "tip: yong_hu_ming_yi_zhu_ce",
+                          "banner: server is busy now, please try again later"));
+  EXPECT_EQ(std::ranges::count(signals, Signal::kLoginFailed), 6);
+  EXPECT_FALSE(GameServer::instance()->isConnected());
+}
+
+TEST_F(Login, TheChannelIsRestartedTenTimesAtMost) {
+  standin::setStartCode(-1);
+  UCSdk::start();
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_EQ(frontend.shown.size(), 11u);
+  EXPECT_FALSE(UCSdk::s_inited);
+
+  standin::setStartCode(0);
+  UCSdk::start();
+  EXPECT_TRUE(until([] { return UCSdk::s_inited.load(); }));
+}
+
+TEST_F(Login, OnlyAFailedPaymentOrAConfirmedExitReachesTheScreen) {
+  standin::setPays(false);
+  CUCGameSdk::pay(true, 6, 0, "1", "Ann", "2", "order", "", "3", UCSdkCallback::pay_callback);
+  standin::setExits(false);
+  CUCGameSdk::exitSDK(UCSdkCallback::exit_callback);
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_THAT(frontend.shown, IsEmpty());
+  EXPECT_EQ(GameServer::instance()->activity().framesQueued, 0u);
+
+  standin::setPays(true);
+  standin::setExits(true);
+  UCSdkCallback::pay_callback(-2, nullptr, 0, 0, nullptr);
+  CUCGameSdk::exitSDK(UCSdkCallback::exit_callback);
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_THAT(frontend.shown, ElementsAre("box: chongzhi failed", "quit"));
+}
+
+}  // namespace
