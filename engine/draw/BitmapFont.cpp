@@ -83,8 +83,7 @@ std::shared_ptr<BitmapFont> BitmapFont::fromStrip(std::string_view file,
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::boxes(float size) {
-  const Glyph box{Picture::of(std::make_shared<Texture>(Image::placeholder())),
-                  {{0, -size}, {size / 2 - 1, size}}};
+  const Glyph box{Picture::placeholder(), {{0, -size}, {size / 2 - 1, size}}};
   auto font = std::make_shared<BitmapFont>();
   font->m_lineHeight = size;
   font->m_letters[' '].advance = size / 2;

@@ -19,6 +19,8 @@ struct Paint {
   Blend blend = Blend::Normal;
   /// Drawn in grey, as a dimmed widget is. A shader comes first.
   bool grey = false;
+
+  Paint tinted(Color tint) const { return {transform, color * tint, shader, blend, grey}; }
 };
 
 }  // namespace engine

@@ -13,4 +13,6 @@ Picture Picture::of(std::shared_ptr<Texture> texture) {
   return {std::move(texture), {{}, size}};
 }
 
+Picture Picture::placeholder() { return of(std::make_shared<Texture>(Image::placeholder())); }
+
 }  // namespace engine

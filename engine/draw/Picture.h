@@ -21,6 +21,8 @@ struct Picture {
   static Picture load(std::string_view file);
   /// All of a texture.
   static Picture of(std::shared_ptr<Texture> texture);
+  /// What stands for a picture that is missing.
+  static Picture placeholder();
 
   /// Null for the empty picture, which draws nothing.
   std::shared_ptr<Texture> texture;

@@ -14,6 +14,7 @@ namespace {
 constexpr GLuint kAllStencilBits = 0xFF;
 
 bool isUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
+bool isOnItsSide(const Transform& transform) { return transform.a == 0 && transform.d == 0; }
 
 /// Just over a half is added so that two edges that meet at a half, give or take a rounding error,
 /// go to the same pixel.
@@ -117,7 +118,8 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   if (!covered.intersects(m_clips.back().scissor)) return;
 
   const auto isNaturalSize = [&] {
-    return spansTexels(across.x, region.size.width) && spansTexels(up.y, region.size.height);
+    return spansTexels(across.x + across.y, region.size.width) &&
+           spansTexels(up.x + up.y, region.size.height);
   };
   bool exact = false;
   if (isUpright(transform) && snap == Snap::Always) {
@@ -126,7 +128,7 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
     across.x = opposite.x - corner.x;
     up.y = opposite.y - corner.y;
     exact = isNaturalSize();
-  } else if (isUpright(transform) && isNaturalSize()) {
+  } else if ((isUpright(transform) || isOnItsSide(transform)) && isNaturalSize()) {
     corner = nearestPixel(corner);
     exact = true;
   }

@@ -1,0 +1,11 @@
+// Banished: a violet ghost.
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+  vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+  float light = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+  gl_FragColor = vec4(vec3(0.6, 0.35, 0.9) * light + vec3(0.15, 0.0, 0.3) * texel.a, texel.a) * 0.55;
+}

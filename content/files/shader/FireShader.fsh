@@ -1,0 +1,11 @@
+// Burning: glowing embers.
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+  vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+  float light = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+  gl_FragColor = vec4(mix(texel.rgb, vec3(texel.a, 0.55 * light, 0.0), 0.65), texel.a);
+}

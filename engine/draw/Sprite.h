@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/draw/Paint.h"
+#include "engine/draw/Picture.h"
+
+namespace engine {
+
+/// A node that shows a picture. It has the picture's size, and its anchor in the middle.
+class Sprite : public Node {
+ public:
+  static Sprite* create(Picture picture = {}) { return make<Sprite>(std::move(picture)); }
+  static Sprite* create(std::string_view file) { return create(Picture::load(file)); }
+
+  explicit Sprite(Picture picture = {});
+
+  const Picture& picture() const { return m_picture; }
+  void setPicture(Picture picture);
+  void setPicture(std::string_view file) { setPicture(Picture::load(file)); }
+
+  /// Mirrors the picture in its place, and not the children.
+  void setFlippedX(bool flipped) { m_flippedX = flipped; }
+  void setFlippedY(bool flipped) { m_flippedY = flipped; }
+  void setBlend(Blend blend) { m_blend = blend; }
+
+ protected:
+  void draw(Renderer& renderer, const Paint& paint) override;
+
+ private:
+  Picture m_picture;
+  Blend m_blend = Blend::Normal;
+  bool m_flippedX = false;
+  bool m_flippedY = false;
+};
+
+}  // namespace engine
