@@ -7,6 +7,7 @@
 
 #include "engine/Content.h"
 #include "engine/armature/Armature.h"
+#include "engine/draw/Particles.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -115,6 +116,7 @@ class Builder {
     if (type == "list") return list();
     if (type == "node") return plainNode();
     if (type == "armature") return armature();
+    if (type == "particles") return Particles::create(m_keys["file"].text());
     if (type != "panel") Content::report(m_file, fmt::format("there is no type \"{}\"", type));
     return withPanelKeys(make<Panel>());
   }

@@ -13,6 +13,8 @@ class Widget : public Node {
   using TouchHandler = std::function<void(Widget& sender, TouchPhase phase)>;
 
   Widget();
+  /// For `clone`: all but the children and the handler.
+  Widget(const Widget& other) : Node(other), m_state(other.m_state) {}
 
   /// A disabled widget is neither drawn nor touched, and nor are its children.
   bool isEnabled() const { return m_state.enabled; }
@@ -48,10 +50,8 @@ class Widget : public Node {
   Widget* clone() const;
 
  protected:
-  Widget(const Widget& other) : Node(other), m_state(other.m_state) {}
-
   /// A childless copy of the most derived class.
-  virtual Widget* copy() const = 0;
+  virtual Widget* copy() const { return make<Widget>(*this); }
   /// The widget's own reaction to a touch, before its handler hears of it.
   virtual void react(TouchPhase) {}
 

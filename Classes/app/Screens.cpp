@@ -1,0 +1,98 @@
+#include "Classes/ui/Screens.h"
+
+#include "Classes/screens/login/SetingLayer.h"
+#include "Classes/ui/kit/Texts.h"
+#include "Classes/ui/root/GameMainScene.h"
+
+using engine::Layer;
+using engine::Node;
+
+namespace Screens {
+namespace {
+
+Node* notAvailable() {
+  GameMainScene::showTips(uiText("gong_neng_wei_kai_fang"));
+  return nullptr;
+}
+
+}  // namespace
+
+Node* login() { return notAvailable(); }
+
+Node* openingStory() { return notAvailable(); }
+
+Node* characterCreation() { return notAvailable(); }
+
+Node* settings() { return SetingLayer::create(); }
+
+Node* hub() { return notAvailable(); }
+
+Node* currencyBar() { return nullptr; }
+
+Node* cityLord() { return notAvailable(); }
+
+Node* tasks() { return notAvailable(); }
+
+Node* storyChapters() { return notAvailable(); }
+
+Node* materialSources(int) { return notAvailable(); }
+
+Node* trialTower() { return notAvailable(); }
+
+Node* randomTower() { return notAvailable(); }
+
+Node* danChallenge() { return notAvailable(); }
+
+Node* arena() { return notAvailable(); }
+
+Node* ladder() { return notAvailable(); }
+
+Node* servantHall() { return notAvailable(); }
+
+Node* teamFormation() { return notAvailable(); }
+
+Node* growWash() { return notAvailable(); }
+
+Node* skillUpgrade() { return notAvailable(); }
+
+Node* handbook() { return notAvailable(); }
+
+Node* summoningHall() { return notAvailable(); }
+
+Node* commandSpells() { return notAvailable(); }
+
+Node* equipment() { return notAvailable(); }
+
+Node* topUp() { return notAvailable(); }
+
+Node* vipPrivileges(int) { return notAvailable(); }
+
+Node* buyCoins() { return notAvailable(); }
+
+Node* buyStamina() { return notAvailable(); }
+
+Node* signIn(OpenedBy) { return notAvailable(); }
+
+Node* novicePacks(OpenedBy) { return notAvailable(); }
+
+Node* shop() { return notAvailable(); }
+
+Node* activities() { return notAvailable(); }
+
+Node* giftCode() { return notAvailable(); }
+
+Layer* chatTicker() { return nullptr; }
+
+Node* announcements(OpenedBy) { return notAvailable(); }
+
+Node* chatWindow() { return notAvailable(); }
+
+Node* friends() { return notAvailable(); }
+
+Node* corps() { return notAvailable(); }
+
+Node* mail() { return notAvailable(); }
+
+Node* rankings() { return notAvailable(); }
+
+}  // namespace Screens

@@ -1,0 +1,67 @@
+#pragma once
+
+namespace engine {
+class Layer;
+class Node;
+}  // namespace engine
+
+/// The screens that one feature opens of another, so that no feature includes another. Each function
+/// builds its screen for the caller to switch to or add as a child. One that this client does not
+/// have shows a tip and gives null, which `GameMainScene::switchActiveLayer` and `addChild` ignore.
+namespace Screens {
+
+/// Who opens a board: the player from the menu, or the chain of boards that greets a login.
+enum class OpenedBy { Menu = 1, Login = 2 };
+
+// Getting in
+engine::Node* login();
+engine::Node* openingStory();
+engine::Node* characterCreation();
+engine::Node* settings();
+
+// The city
+engine::Node* hub();
+engine::Node* currencyBar();
+engine::Node* cityLord();
+engine::Node* tasks();
+
+// Fights
+engine::Node* storyChapters();
+engine::Node* materialSources(int itemId);
+engine::Node* trialTower();
+engine::Node* randomTower();
+engine::Node* danChallenge();
+engine::Node* arena();
+engine::Node* ladder();
+
+// Servants
+engine::Node* servantHall();
+engine::Node* teamFormation();
+engine::Node* growWash();
+engine::Node* skillUpgrade();
+engine::Node* handbook();
+engine::Node* summoningHall();
+engine::Node* commandSpells();
+engine::Node* equipment();
+
+// Purchases and gifts
+engine::Node* topUp();
+engine::Node* vipPrivileges(int vipLevel);
+engine::Node* buyCoins();
+engine::Node* buyStamina();
+engine::Node* signIn(OpenedBy opener);
+engine::Node* novicePacks(OpenedBy opener);
+engine::Node* shop();
+engine::Node* activities();
+engine::Node* giftCode();
+
+// Other players
+engine::Layer* chatTicker();
+engine::Node* announcements(OpenedBy opener);
+engine::Node* chatWindow();
+engine::Node* friends();
+engine::Node* corps();
+engine::Node* mail();
+engine::Node* rankings();
+
+}  // namespace Screens

@@ -1,0 +1,28 @@
+#include "Classes/ui/kit/LayoutLayer.h"
+
+#include "Classes/ui/root/WaitRequestLayer.h"
+
+using namespace engine;
+
+void LayoutLayer::loadLayout(std::string_view file, int touchPriority) {
+  m_layout = addLayout(file, touchPriority);
+  m_touchGroup = static_cast<TouchGroup*>(m_layout.root().parent());
+}
+
+Layout LayoutLayer::addLayout(std::string_view file, int touchPriority, int z) {
+  Layout layout = Layout::load(file);
+  TouchGroup* group = TouchGroup::create(touchPriority);
+  group->addChild(&layout.root());
+  addChild(group, z);
+  return layout;
+}
+
+void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void()> then) {
+  if (sequenceNumber <= 0) return;
+  const auto poll = std::make_shared<TimerId>();
+  *poll = everyFrame([this, poll, sequenceNumber, then = std::move(then)] {
+    if (WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(sequenceNumber))) return;
+    cancel(*poll);
+    then();
+  });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "Classes/ui/kit/Layout.h"
+#include "Classes/ui/kit/TouchPriority.h"
+#include "engine/widgets/TouchGroup.h"
+
+/// The base of a screen, window or dialog whose look is a layout file.
+class LayoutLayer : public engine::Layer {
+ public:
+  const Layout& layout() const { return m_layout; }
+  /// The group that takes the layout's touches; null before `loadLayout`.
+  engine::TouchGroup* touchGroup() const { return m_touchGroup; }
+
+  /// Safe inside any handler: the layer lives to the end of the frame.
+  void close() { removeFromParent(); }
+
+ protected:
+  /// Loads the file into `m_layout`, in a touch group under this layer.
+  void loadLayout(std::string_view file, int touchPriority = TouchPriority::Screen);
+  /// Loads a further file into a touch group of its own, which is the parent of its root.
+  Layout addLayout(std::string_view file, int touchPriority, int z = 0);
+
+  /// Calls `then` once, when the request has been answered and its changes are in the player state,
+  /// unless this layer is gone by then. The server may have refused: `then` must look whether the
+  /// state holds the change. A number of 0 or less means that nothing was sent, and calls nothing.
+  void whenAnswered(int sequenceNumber, std::function<void()> then);
+
+  Layout m_layout;
+
+ private:
+  engine::TouchGroup* m_touchGroup = nullptr;
+};
