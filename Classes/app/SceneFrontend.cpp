@@ -8,21 +8,29 @@
 
 void SceneFrontend::showTips(std::string_view text) { GameMainScene::showTips(text); }
 
-void SceneFrontend::showTextTips(const std::vector<std::string>& lines) { GameMainScene::showTextTips(lines); }
+void SceneFrontend::showTextTips(const std::vector<std::string>& lines) {
+  GameMainScene::showTextTips(lines);
+}
 
 void SceneFrontend::showSysTip(std::string_view text) { SysTipLayer::showTip(text); }
 
-void SceneFrontend::showSysTipByKey(std::string_view textKey) { SysTipLayer::showTipByIndex(textKey); }
+void SceneFrontend::showSysTipByKey(std::string_view textKey) {
+  SysTipLayer::showTipByIndex(textKey);
+}
 
 void SceneFrontend::showSysTipByCode(int code) { SysTipLayer::showTipByIndex(code); }
 
-void SceneFrontend::showEndGameTip(std::string_view textKey) { SysTipLayer::showEndGameTip(textKey); }
+void SceneFrontend::showEndGameTip(std::string_view textKey) {
+  SysTipLayer::showEndGameTip(textKey);
+}
 
 void SceneFrontend::showMessageBox(std::string_view text, std::string_view title) {
   engine::Director::instance()->showMessageBox(text, title);
 }
 
-void SceneFrontend::beginWait(uint16_t sequence) { WaitRequestLayer::beginWaitNetRequest(sequence); }
+void SceneFrontend::beginWait(uint16_t sequence) {
+  WaitRequestLayer::beginWaitNetRequest(sequence);
+}
 
 void SceneFrontend::endWait(uint16_t sequence) { WaitRequestLayer::endWaitNetRequest(sequence); }
 

@@ -23,8 +23,10 @@ namespace {
 void hostSharedCode() {
   cscommon::host() = {
       .readFile = [](const std::string& path) { return Files::read(path); },
-      .showError = [](std::string_view text,
-                      std::string_view title) { Frontend::instance()->showMessageBox(text, title); },
+      .showError =
+          [](std::string_view text, std::string_view title) {
+            Frontend::instance()->showMessageBox(text, title);
+          },
       .logError = [](std::string_view text) { Log::error("{}", text); },
       .logDebug = [](std::string_view text) { Log::debug("{}", text); },
       .now = [] { return std::chrono::system_clock::to_time_t(Director::instance()->now()); },

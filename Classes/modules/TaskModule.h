@@ -23,7 +23,9 @@ class TaskModule : public Module<TaskModule> {
   int popIsFinishTask() const { return m_finishAnswer; }
 
  private:
-  void msgTaskPrize(const SCNoticeModuleTaskPrizeWraper& notice) { m_prizes.push_back(notice.Prize); }
+  void msgTaskPrize(const SCNoticeModuleTaskPrizeWraper& notice) {
+    m_prizes.push_back(notice.Prize);
+  }
   void msgIsTaskFinish(const SCIsTaskFinishedWraper& reply) { m_finishAnswer = reply.IsFinished; }
 
   std::deque<PBBattlePrizeWraper> m_prizes;

@@ -76,8 +76,9 @@ void TipLayer::addButton(Button button, float offsetX) {
 }
 
 void TipLayer::addLine(std::string_view text, std::string_view font, float y) {
-  Label* line = Label::create(withLineBreaks(text),
-                              {.font = std::string(font), .size = kTextSize, .wrapWidth = kTextWidth});
+  Label* line =
+      Label::create(withLineBreaks(text),
+                    {.font = std::string(font), .size = kTextSize, .wrapWidth = kTextWidth});
   line->setColor(kTextColor);
   line->setPosition({kTextX, y});
   addChild(line);

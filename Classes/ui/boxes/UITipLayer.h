@@ -6,8 +6,8 @@
 #include "Classes/framework/CallbackListener.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
-/// The ordinary modal message box. A button tells the listener, with the box as the sender, and then
-/// closes the box. The caller adds it to a parent of its choice.
+/// The ordinary modal message box. A button tells the listener, with the box as the sender, and
+/// then closes the box. The caller adds it to a parent of its choice.
 class UITipLayer : public UIBaseGuideLayer {
  public:
   enum class Kind { Ok = 0, OkCancel = 1 };

@@ -107,7 +107,8 @@ void UIBaseGuideLayer::showFingerOnMenu() {
 void UIBaseGuideLayer::initDialog(std::string_view text) {
   // Asked twice for one step, the screen still shows one dialog.
   removeChildByTag(kDialogTag);
-  const Layout dialog = addLayout("cocosui/guidedialog_1.json", TouchPriority::GuideDialog, kDialogZ);
+  const Layout dialog =
+      addLayout("cocosui/guidedialog_1.json", TouchPriority::GuideDialog, kDialogZ);
   Node* group = dialog.root().parent();
   group->setTag(kDialogTag);
   dialog.setText("textlabel", withLineBreaks(text));
@@ -185,11 +186,13 @@ bool UIBaseGuideLayer::onTouchBegan(const Touch&) {
 }
 
 void UIBaseGuideLayer::onTouchMoved(const Touch& touch) {
-  if (m_targetWidget && m_fingerOnWidget) m_touchOnTarget = m_targetWidget->contains(touch.position);
+  if (m_targetWidget && m_fingerOnWidget)
+    m_touchOnTarget = m_targetWidget->contains(touch.position);
 }
 
 void UIBaseGuideLayer::onTouchEnded(const Touch& touch) {
-  if (m_touchOnTarget && m_step.isFinger() && m_targetWidget && m_targetWidget->contains(touch.start)) {
+  if (m_touchOnTarget && m_step.isFinger() && m_targetWidget &&
+      m_targetWidget->contains(touch.start)) {
     finishFingerStep(*m_targetWidget);
   }
 }

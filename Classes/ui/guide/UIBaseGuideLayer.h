@@ -6,11 +6,11 @@
 #include "Classes/ui/guide/UIBaseShadeLayer.h"
 #include "Classes/ui/kit/LayoutLayer.h"
 
-/// The base of the screens that take part in the newcomer's guide. The guide table names a screen by
-/// its layout's root; a step shows a dialog to tap away, or a finger on the one thing to touch.
+/// The base of the screens that take part in the newcomer's guide. The guide table names a screen
+/// by its layout's root; a step shows a dialog to tap away, or a finger on the one thing to touch.
 ///
-/// A screen calls `isSetVisible` at the end of its `init`, and again after whatever may open the next
-/// step. One that overrides `onEnter` calls this class's.
+/// A screen calls `isSetVisible` at the end of its `init`, and again after whatever may open the
+/// next step. One that overrides `onEnter` calls this class's.
 class UIBaseGuideLayer : public LayoutLayer {
  public:
   /// The name by which the guide table addresses the hub.

@@ -12,8 +12,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 
-/// A tree of widgets from a layout file, reached by name. A name that the file lacks is reported and
-/// stood in for, so every lookup gives a widget.
+/// A tree of widgets from a layout file, reached by name. A name that the file lacks is reported
+/// and stood in for, so every lookup gives a widget.
 ///
 /// A `Layout` keeps its widgets alive. So a handler on one of them must capture the widgets that it
 /// needs, never the `Layout` itself.

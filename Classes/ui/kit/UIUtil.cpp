@@ -37,7 +37,8 @@ constexpr ShaderFiles kShaders[] = {
     {MyShaderType::Stone, "shader/StoneShader.vsh", "shader/StoneShader.fsh"},
 };
 
-constexpr Color kToneColors[] = {kWhite, {80, 210, 40}, {1, 168, 255}, {230, 64, 255}, {255, 241, 23}};
+constexpr Color kToneColors[] = {
+    kWhite, {80, 210, 40}, {1, 168, 255}, {230, 64, 255}, {255, 241, 23}};
 constexpr std::string_view kTonePictures[] = {"common/d.png", "common/c.png", "common/b.png",
                                               "common/a.png", "common/s.png"};
 constexpr std::string_view kStonePictures[] = {"common/redstone.png", "common/bluestone.png",
@@ -59,7 +60,8 @@ void UIUtil::setShaderType(Node* node, MyShaderType type) {
   if (!node) return;
   if (type == MyShaderType::Normal) return node->setShader(nullptr);
   const auto files = std::ranges::find(kShaders, type, &ShaderFiles::type);
-  if (files != std::end(kShaders)) setGrayImageShaderFilename(*node, files->vertex, files->fragment);
+  if (files != std::end(kShaders))
+    setGrayImageShaderFilename(*node, files->vertex, files->fragment);
 }
 
 void UIUtil::setGrayImageShaderFilename(Node& node, std::string_view vertexFile,
@@ -108,7 +110,8 @@ std::vector<std::string> UIUtil::getPlistFrames(std::string_view plistFile) {
 Sprite* UIUtil::createPlistAniSprite(std::string_view plistFile, std::string_view textureFile) {
   const auto sheet = SpriteSheet::load(plistFile, textureFile);
   Sprite* sprite = Sprite::create();
-  sprite->runAction(act::forever(act::animate(FrameAnimation::ofSheet(*sheet, kSecondsPerSheetFrame))));
+  sprite->runAction(
+      act::forever(act::animate(FrameAnimation::ofSheet(*sheet, kSecondsPerSheetFrame))));
   return sprite;
 }
 
@@ -154,7 +157,8 @@ Sprite* UIUtil::createStoneSprite(StoneType stone) {
 }
 
 bool UIUtil::isFastDoubleClick(long seconds) {
-  const auto thisSecond = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const auto thisSecond =
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   std::this_thread::sleep_until(thisSecond + std::chrono::seconds(seconds + 1));
   Log::debug("dengdaiOK");
   return true;

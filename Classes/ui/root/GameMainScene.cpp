@@ -117,7 +117,8 @@ void GameMainScene::onExit() {
 
 bool GameMainScene::initData() {
   if (!m_pMainScene) return false;
-  if (!orLog(CF_TableData::instance()->loadTables(kTableFolder), "initialize json loader failed.")) {
+  if (!orLog(CF_TableData::instance()->loadTables(kTableFolder),
+             "initialize json loader failed.")) {
     return false;
   }
   m_pMainScene->m_dataReady = true;

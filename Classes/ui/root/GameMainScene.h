@@ -35,7 +35,8 @@ class GameMainScene : public engine::Node {
   /// Adds a box or window to the active screen.
   static void showOnActiveLayer(engine::Node* window, int z);
 
-  /// Parks the active screen above the stage while a full-screen window covers it, and brings it back.
+  /// Parks the active screen above the stage while a full-screen window covers it, and brings it
+  /// back.
   static void hideActieveLayer();
   static void showActieveLayer();
   static bool isActiveLayerParked();

@@ -76,7 +76,9 @@ void CCMenuItemSpriteSimple::selected() {
   m_normalImage->runAction(act::scaleTo(kPressSeconds, kPressedScale));
 }
 
-void CCMenuItemSpriteSimple::unselected() { m_normalImage->runAction(act::scaleTo(kPressSeconds, 1)); }
+void CCMenuItemSpriteSimple::unselected() {
+  m_normalImage->runAction(act::scaleTo(kPressSeconds, 1));
+}
 
 void CCMenuItemSpriteSimple::updateImagesVisibility() {
   m_normalImage->setVisible(isTouchable());
