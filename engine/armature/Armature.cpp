@@ -1,6 +1,5 @@
 #include "engine/armature/Armature.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/armature/ArmatureStore.h"
@@ -65,14 +64,6 @@ void Armature::onComplete(std::function<void()> listener) {
 }
 
 Vec2 Armature::origin() const { return bounds().origin - m_skeleton->box.origin; }
-
-Transform Armature::boneTransform(std::string_view bone) const {
-  const auto& bones = m_skeleton->bones;
-  const auto found = std::ranges::find(bones, bone, &Bone::name);
-  const Transform toOrigin = Transform::translation(origin());
-  if (found == bones.end()) return toOrigin;
-  return toOrigin * m_skeleton->pose(m_movement, m_time)[found - bones.begin()].transform;
-}
 
 void Armature::animate(float seconds) {
   if (!m_playing || m_paused) return;

@@ -45,8 +45,6 @@ class Armature : public Node {
 
   /// Where the file's origin (a figure's feet) lies in the node's own coordinates.
   Vec2 origin() const;
-  /// From a bone's coordinates to the node's own, as it is posed now.
-  Transform boneTransform(std::string_view bone) const;
 
  protected:
   void animate(float seconds) override;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/layout/Json.h"
+#include "engine/Json.h"
 
 namespace engine {
 

@@ -7,6 +7,9 @@
 #include "tools/art/Clause.h"
 
 // These libraries keep their caches to the end, where LeakSanitizer cannot follow their pointers.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libglib\nleak:libpango\nleak:libharfbuzz\n";
 }

@@ -1,4 +1,4 @@
-#include "engine/layout/Json.h"
+#include "engine/Json.h"
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
