@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 /// What a link has in flight, for a host that must not let time run ahead of the network.
 struct LinkActivity {
@@ -10,4 +11,5 @@ struct LinkActivity {
   bool hasUnreadFrame = false;
   size_t framesSent = 0;      ///< On the current connection.
   size_t framesReceived = 0;  ///< On the current connection, and handed to the dispatcher.
+  uint16_t localPort = 0;     ///< Tells one connection from the next.
 };

@@ -9,7 +9,8 @@ LinkActivity ServerLink::activity() const {
           .framesQueued = m_queue.size(),
           .hasUnreadFrame = m_connector.hasUnreadFrame(),
           .framesSent = m_connector.framesSent(),
-          .framesReceived = m_connector.framesReceived()};
+          .framesReceived = m_connector.framesReceived(),
+          .localPort = m_connector.localPort()};
 }
 
 std::optional<std::string> ServerLink::makeFrame(uint16_t kind, uint16_t sequence,

@@ -18,6 +18,8 @@ class ServerLink : public qo::NonCopyable {
   void clearQueue() { m_queue.clear(); }
 
   virtual LinkActivity activity() const;
+  /// Takes in what has arrived, so that `activity` knows of it.
+  void readAhead() { m_connector.readAhead(); }
   size_t getOutBytes() const { return m_outBytes; }
 
  protected:

@@ -106,14 +106,17 @@ bool TcpConnector::sendData(std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> TcpConnector::recvData() {
+void TcpConnector::readAhead() {
   while (m_state == State::Connected && m_received.size() + kReadSize <= kReceiveCapacity) {
     const Read result = readOnce();
     if (result == Read::Closed) closeSocket();
     if (result != Read::Data) break;
   }
   if (m_received.isBroken()) disconnect();
+}
 
+std::optional<std::string> TcpConnector::recvData() {
+  readAhead();
   auto bytes = m_received.next();
   if (bytes) ++m_framesReceived;
   return bytes;
@@ -126,6 +129,13 @@ std::string TcpConnector::recvDataHttp(size_t maxSize) {
   if (size > 0) return bytes.substr(0, size);
   if (size == 0 || !shouldTryAgain()) disconnect();
   return {};
+}
+
+uint16_t TcpConnector::localPort() const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  if (m_socket >= 0) getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
 }
 
 bool TcpConnector::failConnect(int error) {

@@ -39,11 +39,15 @@ class TcpConnector : public qo::NonCopyable {
   /// True when the whole frame went out. A frame of an impossible size is only refused; any other
   /// failure closes the connection.
   bool sendData(std::string_view bytes);
+  /// Takes in what has arrived, without handing anything out.
+  void readAhead();
   /// The next whole frame. Those that arrived before the connection was lost are still handed out.
   std::optional<std::string> recvData();
   /// Up to `maxSize` bytes as they come, for a peer that does not speak in frames.
   std::string recvDataHttp(size_t maxSize);
 
+  /// The port at this end, or 0.
+  uint16_t localPort() const;
   bool hasUnreadFrame() const { return m_received.hasFrame(); }
   /// Counted since the last `connectto`.
   size_t framesSent() const { return m_framesSent; }

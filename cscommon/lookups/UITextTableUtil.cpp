@@ -3,5 +3,7 @@
 #include "cscommon/tables/GeneralTables.h"
 
 std::string UITextTableUtil::getText(std::string_view key) {
-  return UITextTable::instance()->getUITextElement(key).SCRIPT;
+  const UITextElement& row = UITextTable::instance()->getUITextElement(key);
+  if (!row.valid && onUnknownKey) onUnknownKey(key);
+  return row.SCRIPT;
 }

@@ -17,4 +17,7 @@ class UITextTableUtil : public Lookup<UITextTableUtil> {
   static std::string getText(std::string_view key, const Arguments&... arguments) {
     return formatText(getText(key), arguments...);
   }
+
+  /// If set, hears of each unknown key that is asked for.
+  static inline void (*onUnknownKey)(std::string_view key) = nullptr;
 };

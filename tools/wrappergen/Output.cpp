@@ -77,12 +77,21 @@ struct SyncedValues {{
 template <class Visitor>
 void forEachSyncKey(Visitor&& visit) {{
 {3}}}
+
+/// The name of the member that the key sets.
+const char* syncKeyName(SyncKey key);
 )";
 
 constexpr std::string_view kSyncedValuesSource = R"({0}
 #include "cscommon/protocol/SyncedValues.h"
 
 SyncedValues::SyncedValues() = default;
+
+const char* syncKeyName(SyncKey key) {{
+  switch (key) {{
+{1}  }}
+  return "";
+}}
 )";
 
 constexpr std::string_view kAllMessagesHeader = R"({0}#pragma once
@@ -208,6 +217,13 @@ std::string wrappersWithKind(const Schema& schema, std::string_view prefix) {
   return list;
 }
 
+std::string syncedValuesSource(const std::vector<Field>& values) {
+  const auto nameCase = [](const auto& value) {
+    return fmt::format("    case SyncKey::{0}: return \"{0}\";\n", value.name);
+  };
+  return fmt::format(kSyncedValuesSource, kBanner, join(values, nameCase));
+}
+
 }  // namespace
 
 std::map<std::string, std::string> generateFiles(const Schema& schema) {
@@ -227,7 +243,7 @@ std::map<std::string, std::string> generateFiles(const Schema& schema) {
   files["AllMessages.h"] = fmt::format(kAllMessagesHeader, kBanner, wrappersWithKind(schema, "CS"),
                                        wrappersWithKind(schema, "SC"));
   files["SyncedValues.h"] = syncedValuesHeader(schema.syncedValues);
-  files["SyncedValues.cpp"] = fmt::format(kSyncedValuesSource, kBanner);
+  files["SyncedValues.cpp"] = syncedValuesSource(schema.syncedValues);
   return files;
 }
 

@@ -1,0 +1,83 @@
+#include "hosts/desktop/journey/Meter.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <utility>
+
+#include "hosts/desktop/journey/Script.h"
+
+namespace journey {
+namespace {
+
+double millisecondsOf(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// A number in one of the kernel's lines about this process, counted from 1.
+double processField(const char* file, int position) {
+  std::ifstream fields(file);
+  std::string field;
+  for (int i = 0; i < position; ++i) fields >> field;
+  return std::stod(field);
+}
+
+double residentPages() { return processField("/proc/self/statm", 2); }
+
+double millisecondsSinceProcessStart() {
+  const double startTicks = processField("/proc/self/stat", 22);
+  return millisecondsOf(CLOCK_BOOTTIME) - startTicks * 1e3 / sysconf(_SC_CLK_TCK);
+}
+
+/// The children are the runs before a restart.
+double peakMebibytes() {
+  rusage own{};
+  rusage children{};
+  getrusage(RUSAGE_SELF, &own);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return std::max(own.ru_maxrss, children.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+void Meter::mark() {
+  m_isMarked = true;
+  m_markedMemory = residentPages();
+  m_frames.clear();
+}
+
+void Meter::time(const std::function<void()>& work) {
+  if (!m_isMarked) return work();
+  const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+  work();
+  m_frameMilliseconds += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
+void Meter::endFrame() {
+  if (m_isMarked) m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
+}
+
+double Meter::read(std::string_view measure) const {
+  if (measure == "since-start") return millisecondsSinceProcessStart();
+  if (measure == "memory-peak") return peakMebibytes();
+  if (m_frames.empty()) throw Failure("no frame has passed since a mark");
+  if (measure == "memory-ratio") return residentPages() / m_markedMemory;
+  if (measure == "frame-p99") return framePercentile(0.99);
+  if (measure == "frame-max") return framePercentile(1);
+  throw Failure(fmt::format("no measure is called {}", measure));
+}
+
+double Meter::framePercentile(double share) const {
+  std::vector<double> frames = m_frames;
+  std::ranges::sort(frames);
+  return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1];
+}
+
+}  // namespace journey

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace journey {
+
+/// The measurements behind the steps `mark` and `figure`.
+class Meter {
+ public:
+  /// Starts timing frames, and notes the memory in use.
+  void mark();
+  bool isMarked() const { return m_isMarked; }
+
+  /// Runs the work and counts this thread's processor time towards the frame under way.
+  void time(const std::function<void()>& work);
+  void endFrame();
+
+  /// See docs/journeys.md for the measures.
+  double read(std::string_view measure) const;
+
+ private:
+  double framePercentile(double share) const;
+
+  bool m_isMarked = false;
+  double m_markedMemory = 0;
+  double m_frameMilliseconds = 0;
+  std::vector<double> m_frames;
+};
+
+}  // namespace journey

@@ -1,0 +1,253 @@
+#include "hosts/desktop/journey/Traveller.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/Director.h"
+#include "hosts/desktop/journey/Monkey.h"
+#include "hosts/desktop/journey/Sight.h"
+#include "platform/CUCGameSdk.h"
+
+namespace journey {
+namespace {
+
+using namespace engine;
+
+/// A node that is still moving after this long is touched as it moves.
+constexpr int kMaxSlidingFrames = 90;
+constexpr int kLongestText = 256;
+
+}  // namespace
+
+const std::map<std::string, Traveller::Action> Traveller::kActions = {
+    {"tap", {&Traveller::tap}},
+    {"blocked", {&Traveller::blocked}},
+    {"hold", {&Traveller::hold}},
+    {"drag", {&Traveller::drag}},
+    {"swipe", {&Traveller::swipe}},
+    {"press", {&Traveller::pressOn}},
+    {"move", {&Traveller::move}},
+    {"release", {&Traveller::release}},
+    {"type", {&Traveller::type}},
+    {"erase", {&Traveller::erase}},
+    {"back", {&Traveller::back}},
+    {"monkey", {&Traveller::monkey}},
+    {"run", {&Traveller::run}},
+    {"remember", {&Traveller::remember}},
+    {"shot", {&Traveller::shot}},
+    {"tree", {&Traveller::tree}},
+    {"figure", {&Traveller::figure}},
+    {"if", {&Traveller::when}},
+    {"until", {&Traveller::until}},
+    {"repeat", {&Traveller::repeat}},
+    {"within", {&Traveller::within}},
+    {"mark", {&Traveller::mark, false}},
+    {"skip", {&Traveller::skip, false}},
+    {"player", {&Traveller::player, false}},
+    {"payment", {&Traveller::payment, false}},
+    {"sandbox", {&Traveller::sandbox, false}},
+};
+
+Traveller::Traveller(const Setting& setting, Luggage luggage)
+    : m_hasSandbox(setting.sandbox != nullptr),
+      m_session(setting, luggage.now),
+      m_memory(std::move(luggage.memory)) {
+  logInAs(luggage.player);
+}
+
+bool Traveller::take(const Step& step) try {
+  perform(Words(step.line));
+  m_session.checkContent();
+  return true;
+} catch (const std::exception& error) {
+  report(step, error.what());
+  return false;
+}
+
+void Traveller::perform(Words words) {
+  Words arguments = words;
+  const auto action = kActions.find(arguments.take());
+  if (action == kActions.end()) {
+    const Condition condition = parseCondition(words, m_memory);
+    m_session.start();
+    return await(condition, "it does not hold");
+  }
+  if (action->second.startsGame) m_session.start();
+  (this->*action->second.perform)(arguments);
+  arguments.expectEnd();
+}
+
+void Traveller::report(const Step& step, std::string_view reason) {
+  fmt::print(stderr, "On screen:\n{}", describeScreen());
+  for (const auto& [name, text] : m_memory)
+    fmt::print(stderr, "Remembered: {} \"{}\"\n", name, text);
+  fmt::print(stderr, "{}: FAILED: {}\n  {}\n", step.place, step.line, reason);
+  if (m_session.hasStarted()) fmt::print(stderr, "  see {}\n", m_session.saveShot("failure"));
+}
+
+void Traveller::await(const Condition& condition, const std::string& complaint) {
+  const double deadline = m_session.now() + m_patience;
+  while (!condition()) {
+    if (m_session.now() >= deadline) {
+      throw Failure(fmt::format("after {} seconds {}", m_patience, complaint));
+    }
+    m_session.frame();
+  }
+}
+
+Node& Traveller::awaitNode(const std::string& path) {
+  await([&] { return find(path) != nullptr; }, path + " is not on screen");
+  return *find(path);
+}
+
+Node& Traveller::awaitStillNode(const std::string& path) {
+  for (int frame = 0; frame < kMaxSlidingFrames; ++frame) {
+    const Rect before = awaitNode(path).worldFrame();
+    m_session.frame();
+    if (awaitNode(path).worldFrame() == before) break;
+  }
+  return awaitNode(path);
+}
+
+Vec2 Traveller::takePoint(Words& words) {
+  if (!words.startsWithNumber()) return *middleOf(awaitStillNode(words.take()));
+  return {static_cast<float>(words.takeNumber()), static_cast<float>(words.takeNumber())};
+}
+
+bool Traveller::pressOnNode(const std::string& path) {
+  const Ref<Node> node = &awaitStillNode(path);
+  m_finger.press(*middleOf(*node));
+  // A handler that acts as the touch begins may already have removed the node.
+  return !node->isOnStage() || Finger::isOn(*node);
+}
+
+void Traveller::pressOn(Words& words) {
+  if (words.startsWithNumber()) return m_finger.press(takePoint(words));
+  if (!pressOnNode(words.take())) throw Failure("the touch went to " + Finger::describeTaker());
+}
+
+void Traveller::logInAs(const std::string& player) {
+  m_player = player;
+  ucgamesdk::standin::setPlayer(player);
+  if (m_hasSandbox) m_session.tellSandbox(fmt::format("player \"{}\"", player));
+}
+
+void Traveller::tap(Words& words) {
+  if (words.startsWithNumber()) {
+    pressOn(words);
+  } else {
+    std::string path = words.take();
+    if (words.startsWithNumber()) path += fmt::format("[{}]", words.takeNumber());
+    if (!pressOnNode(path)) throw Failure("the touch went to " + Finger::describeTaker());
+  }
+  m_finger.release();
+}
+
+void Traveller::blocked(Words& words) {
+  if (pressOnNode(words.take())) throw Failure("the touch got through");
+  m_finger.release();
+}
+
+void Traveller::hold(Words& words) {
+  pressOn(words);
+  run(words);
+  m_finger.release();
+}
+
+void Traveller::drag(Words& words) {
+  pressOn(words);
+  move(words);
+  m_finger.release();
+}
+
+void Traveller::swipe(Words& words) {
+  const Vec2 start = takePoint(words);
+  m_finger.press(start);
+  m_finger.moveTo(start + takePoint(words));
+  m_finger.release();
+}
+
+void Traveller::type(Words& words) {
+  if (!Director::instance()->input().keyboardOwner()) throw Failure("no field has the keyboard");
+  m_session.input([&](Input& input) { input.typeText(words.take()); });
+  m_session.settle();
+}
+
+void Traveller::erase(Words&) {
+  if (!Director::instance()->input().keyboardOwner()) throw Failure("no field has the keyboard");
+  m_session.input([](Input& input) {
+    for (int i = 0; i < kLongestText; ++i) input.pressKey(Key::Backspace);
+  });
+  m_session.settle();
+}
+
+void Traveller::back(Words&) {
+  m_session.input([](Input& input) { input.pressKey(Key::Back); });
+  m_session.settle();
+}
+
+void Traveller::monkey(Words& words) {
+  const auto seed = static_cast<unsigned>(words.takeNumber());
+  playMonkey(m_session, seed, static_cast<int>(words.takeNumber()));
+}
+
+void Traveller::remember(Words& words) {
+  const std::string path = words.take();
+  const auto text = textOf(awaitNode(path));
+  if (!text) throw Failure(path + " shows no text");
+  m_memory[words.isEmpty() ? path : words.take()] = *text;
+}
+
+void Traveller::tree(Words&) { fmt::print("On screen:\n{}", describeScreen()); }
+
+void Traveller::figure(Words& words) {
+  const std::string name = words.take();
+  const double measured = m_session.meter().read(words.take());
+  const double limit = words.takeNumber();
+  fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
+}
+
+void Traveller::payment(Words& words) {
+  const std::string outcome = words.take();
+  if (outcome != "paid" && outcome != "cancelled") throw Failure("a payment is paid or cancelled");
+  ucgamesdk::standin::setPays(outcome == "paid");
+}
+
+void Traveller::sandbox(Words& words) {
+  m_session.tellSandbox(words.takeRest());
+  if (m_session.hasStarted()) m_session.settle();
+}
+
+void Traveller::when(Words& words) {
+  const Condition condition = parseCondition(words.takeUpTo("then"), m_memory);
+  const Words step = std::exchange(words, Words());
+  if (condition()) perform(step);
+}
+
+void Traveller::until(Words& words) {
+  const Condition condition = parseCondition(words.takeUpTo("do"), m_memory);
+  const Words step = std::exchange(words, Words());
+  const double deadline = m_session.now() + m_patience;
+  while (!condition()) {
+    if (m_session.now() >= deadline) {
+      throw Failure(fmt::format("after {} seconds it still does not hold", m_patience));
+    }
+    perform(step);
+    if (!condition()) m_session.frame();
+  }
+}
+
+void Traveller::repeat(Words& words) {
+  const double times = words.takeNumber();
+  const Words step = std::exchange(words, Words());
+  for (int i = 0; i < times; ++i) perform(step);
+}
+
+void Traveller::within(Words& words) {
+  const double usual = std::exchange(m_patience, words.takeNumber());
+  perform(std::exchange(words, Words()));
+  m_patience = usual;
+}
+
+}  // namespace journey

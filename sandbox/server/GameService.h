@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "cscommon/protocol/Frame.h"
+#include "sandbox/server/LoginService.h"
+
+namespace sandbox {
+
+/// The game server: it lets players in, hands their requests to the features' handlers, and keeps
+/// each client's copy of its player up to date.
+class GameService {
+ public:
+  using Work = std::function<void(Context&)>;
+
+  GameService(World& world, const LoginService& logins) : m_world(world), m_logins(logins) {}
+
+  void serve(const LinkPtr& link, const frame::Request& request);
+
+  /// Does something to the account's player unasked. False when the work refused.
+  bool act(const std::string& account, const Work& work);
+  void refuseNextRequest(Tip tip) { m_nextRefusal = tip; }
+  void dropLinks();
+  /// Treats the account's client as if its player had logged in elsewhere.
+  void displace(const std::string& account);
+
+ private:
+  /// Outlasts its link, so that a client that reconnects is sent only what it has missed.
+  struct Session {
+    Player* player = nullptr;
+    LinkPtr link;
+    /// What tells a replayed login from a fresh one.
+    std::string loginId;
+    uint16_t loginSequence = 0;
+    /// The client's copy; nothing before the first sync.
+    std::optional<SyncedValues> known;
+  };
+
+  void logIn(const LinkPtr& link, const frame::Request& request);
+  Session& sessionOf(const std::string& account);
+  void handle(Session& session, const frame::Request& request);
+  void sendFirstSync(Session& session);
+  std::optional<Refusal> transact(Session& session, const Work& work);
+  static void sendChanges(Session& session);
+
+  World& m_world;
+  const LoginService& m_logins;
+  std::map<std::string, Session> m_sessions;
+  std::optional<Tip> m_nextRefusal;
+};
+
+}  // namespace sandbox

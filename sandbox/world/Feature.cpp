@@ -1,0 +1,10 @@
+#include "sandbox/world/Feature.h"
+
+namespace sandbox {
+
+Handlers& Handlers::instance() {
+  static Handlers handlers;
+  return handlers;
+}
+
+}  // namespace sandbox
