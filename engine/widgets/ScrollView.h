@@ -8,6 +8,11 @@ enum class Direction { Vertical, Horizontal };
 
 enum class ScrollEvent { BounceTop = 5, BounceBottom = 6, BounceLeft = 7, BounceRight = 8 };
 
+/// The bottom or the right, where a paged list wants its next rows.
+constexpr bool isAtFarEnd(ScrollEvent event) {
+  return event == ScrollEvent::BounceBottom || event == ScrollEvent::BounceRight;
+}
+
 /// A window onto a larger panel that the finger or the wheel moves in one direction. It starts at
 /// the content's top or left, and stays as far from there when the content grows.
 class ScrollView : public Panel {

@@ -270,7 +270,8 @@ TEST_F(References, TileMapsNameOnlyWhatExists) {
 
 TEST_F(References, EveryTextKeyInTheSourcesHasAText) {
   const auto keys = valuesOf({{"uitext", "ID"}});
-  const std::regex use(R"re((?:getText|showTipByIndex|showEndGameTip)\(\s*"([^"]+)"\s*[,)])re");
+  const std::regex use(
+      R"re((?:getText|uiText|showTipByIndex|showEndGameTip)\(\s*"([^"]+)"\s*[,)])re");
   for (const auto& file : fs::recursive_directory_iterator(kSources / "Classes")) {
     if (!file.is_regular_file()) continue;
     for (const auto& key : findAll(read(file), use)) {

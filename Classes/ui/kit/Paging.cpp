@@ -13,7 +13,7 @@ void fillPageByPage(ListView& list, size_t rowCount, size_t rowsPerPage,
   };
   list.clear();
   list.onScroll([addPage](ScrollEvent event) {
-    if (event == ScrollEvent::BounceBottom || event == ScrollEvent::BounceRight) addPage();
+    if (isAtFarEnd(event)) addPage();
   });
   addPage();
 }

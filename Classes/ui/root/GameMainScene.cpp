@@ -6,6 +6,7 @@
 #include "Classes/device/SoundMgr.h"
 #include "Classes/framework/Log.h"
 #include "Classes/framework/LogicFrame.h"
+#include "Classes/framework/QoLog.h"
 #include "Classes/net/DownloadMgr.h"
 #include "Classes/net/TcpConnector.h"
 #include "Classes/ui/Screens.h"
@@ -110,6 +111,7 @@ void GameMainScene::onEnter() {
 void GameMainScene::onExit() {
   TcpConnector::setExiting(true);
   Log::setSink(nullptr);
+  QoLog::instance()->setLogLayer(nullptr);
   LogicFrame::instance()->finalize();
   if (m_moneyBar) m_moneyBar->removeFromParent();
   m_moneyBar = nullptr;
