@@ -27,8 +27,8 @@ class Font {
   /// The letter for a surface of `density` pixels a point, grown by `outline`. Null when there is
   /// nothing to draw; valid until the next call.
   virtual const Glyph* glyph(char32_t code, float density, float outline) = 0;
-  /// Whether the letters are plain shapes, which can have an outline and a shadow.
-  virtual bool takesEdges() const { return false; }
+  /// Whether letters are rendered for the density, and can have an outline and a shadow.
+  virtual bool isScalable() const { return false; }
 };
 
 }  // namespace engine

@@ -96,8 +96,6 @@ Image Renderer::readPixels() const {
   return image;
 }
 
-float Renderer::density() const { return std::max(m_toPixels.a, m_toPixels.d); }
-
 bool Renderer::canShow(const Rect& box, const Transform& transform) const {
   return (m_toPixels * transform).apply(box).intersects(m_clips.back().scissor);
 }

@@ -25,8 +25,8 @@ class Renderer {
   /// When off, a frame does all its work, decoding and uploading included, but fills no pixel.
   void setRasterizing(bool rasterizing) { m_batch.rasterizing = rasterizing; }
   int drawCalls() const { return m_batch.drawCalls(); }
-  /// Pixels of the surface to a point of the stage.
-  float density() const;
+  /// Pixels of the surface to a point of the stage, across and up.
+  Vec2 density() const { return {m_toPixels.a, m_toPixels.d}; }
   /// False when nothing drawn inside the box could be seen.
   bool canShow(const Rect& box, const Transform& transform) const;
 

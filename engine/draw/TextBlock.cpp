@@ -11,6 +11,8 @@ namespace {
 
 using Line = std::u32string_view;
 
+constexpr float kNearlyAlike = 0.97f;
+
 /// Chinese, Japanese and Korean, which need no blank to break a line.
 bool isIdeographic(char32_t code) {
   constexpr char32_t kFirstRadical = 0x2E80;
@@ -119,7 +121,7 @@ void TextBlock::draw(Renderer& renderer, Vec2 corner, const Paint& paint) const 
   if (!renderer.canShow(reach, paint.transform)) return;
 
   const Vec2 topLeft = corner + Vec2{0, block.height};
-  if (m_font->takesEdges()) {
+  if (m_font->isScalable()) {
     Paint edge = paint;
     edge.color = m_style.edgeColor * Color{.a = paint.color.a};
     const float outline = m_style.outline;
@@ -131,12 +133,17 @@ void TextBlock::draw(Renderer& renderer, Vec2 corner, const Paint& paint) const 
 
 void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline,
                             const Paint& paint) const {
-  const float density = renderer.density();
+  const auto [across, up] = renderer.density();
+  const float density = std::max(across, up);
+  // Where the window has nearly the stage's shape, letters keep theirs and so stay crisp.
+  const bool keepsShape = m_font->isScalable() && std::min(across, up) > kNearlyAlike * density;
+  const Vec2 unstretch = keepsShape ? Vec2{density / across, density / up} : Vec2{1, 1};
   for (const auto& [code, pen] : m_letters) {
-    if (const Font::Glyph* glyph = m_font->glyph(code, density, outline)) {
-      renderer.drawPicture(glyph->picture, {topLeft + pen + glyph->box.origin, glyph->box.size},
-                           paint);
-    }
+    const Font::Glyph* glyph = m_font->glyph(code, density, outline);
+    if (!glyph) continue;
+    const auto [width, height] = glyph->box.size.at(unstretch);
+    renderer.drawPicture(glyph->picture, {topLeft + pen + glyph->box.origin, {width, height}},
+                         paint);
   }
 }
 

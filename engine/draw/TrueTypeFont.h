@@ -23,7 +23,7 @@ class TrueTypeFont : public Font {
   float lineHeight() const override;
   float advance(char32_t code) override;
   const Glyph* glyph(char32_t code, float density, float outline) override;
-  bool takesEdges() const override { return true; }
+  bool isScalable() const override { return true; }
 
  private:
   void setDensity(float density);

@@ -1,0 +1,148 @@
+#include "engine/draw/ClipNode.h"
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/Polygon.h"
+#include "engine/draw/Shader.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "tests/engine/draw/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using RendererTest = DrawingTest;
+
+TEST_F(RendererTest, SpritesStandUprightFlipAndTurnInOneBatch) {
+  writeSquares("four.png", 10, {{kRed, kGreen}, {kBlue, kWhite}});
+  show(Sprite::create("four.png"), {0.5f, 0});
+  show(Sprite::create("four.png"), {100, 0})->setFlippedX(true);
+  show(Sprite::create("four.png"), {200, 20})->setRotation(90);
+  render();
+
+  EXPECT_EQ(pixel(5, 15), kRed);
+  EXPECT_EQ(pixel(15, 5), kWhite);
+  EXPECT_EQ(pixel(105, 15), kGreen);
+  EXPECT_EQ(pixel(215, 15), kRed);
+  EXPECT_EQ(count(kGreen), 300) << "a picture at its own size is not blurred, even between pixels";
+  EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(RendererTest, BlendsTintsAddsAndGreys) {
+  writeSquares("half.png", 10, {{{255, 0, 0, 128}}});
+  const Picture half = Picture::load("half.png");
+  render([&] {
+    renderer.fillRect({{0, 0}, {100, 10}}, {.color = kBlue});
+    renderer.drawPicture(half, {{0, 0}, {10, 10}}, {});
+    renderer.drawPicture(half, {{10, 0}, {10, 10}}, {.color = {.a = 128}});
+    renderer.drawPicture(half, {{20, 0}, {10, 10}}, {.blend = Blend::Additive});
+    renderer.fillRect({{30, 0}, {10, 10}}, {.color = kRed, .grey = true});
+  });
+  EXPECT_THAT(pixel(5, 5), IsAbout(Color{128, 0, 127}));
+  EXPECT_THAT(pixel(15, 5), IsAbout(Color{64, 0, 191}));
+  EXPECT_THAT(pixel(25, 5), IsAbout(Color{128, 0, 255}));
+  EXPECT_THAT(pixel(35, 5), IsAbout(Color{76, 76, 76}));
+}
+
+TEST_F(RendererTest, StretchedRegionsAndNineSlicesTakeNothingFromTheirNeighbours) {
+  writeSquares("frame.png", 4, {{kRed, kRed, kRed}, {kRed, kGreen, kRed}, {kBlue, kBlue, kBlue}});
+  const Picture whole = Picture::load("frame.png");
+
+  render([&] { renderer.drawPicture({whole.texture, {{4, 4}, {4, 4}}}, {{}, {100, 100}}, {}); });
+  EXPECT_EQ(count(kGreen), 100 * 100);
+
+  render([&] { renderer.drawNineSlice(whole, {4, 4, 4, 4}, {{10.3f, 0}, {108, 58}}, {}); });
+  EXPECT_EQ(count(kGreen), 100 * 50);
+  EXPECT_EQ(count(kBlue), 108 * 4);
+  EXPECT_EQ(pixel(50, 0), kBlue);
+
+  render([&] { renderer.drawNineSlice(whole, {4, 4, 4, 4}, {{}, {20, 4}}, {}); });
+  EXPECT_EQ(count(kRed), 20 * 2) << "borders that do not fit shrink";
+  EXPECT_EQ(count(kBlue), 20 * 2);
+}
+
+TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
+  auto* outer = show(ClipNode::create(Polygon::createRect({{0, 0}, {100, 100}})));
+  auto* hole = ClipNode::create(Polygon::createRect({{90, 90}, {50, 50}}));
+  hole->setInverted(true);
+  outer->addChild(ColorLayer::create(kBlue));
+  outer->addChild(hole);
+  hole->addChild(ColorLayer::create(kRed));
+  auto* strip = ClipNode::create(Polygon::createRect({{0, 0}, {300, 10}}));
+  strip->addChild(ColorLayer::create(kWhite));
+  outer->addChild(strip);
+  show(ClipNode::create(Polygon::createRect({{200, 0}, {10, 10}})))
+      ->addChild(ColorLayer::create(kGreen));
+  render();
+
+  EXPECT_EQ(count(kBlue), 10 * 10);
+  EXPECT_EQ(count(kWhite), 100 * 10);
+  EXPECT_EQ(count(kRed), 100 * 100 - 10 * 10 - 100 * 10);
+  EXPECT_EQ(count(kGreen), 10 * 10);
+}
+
+TEST_F(RendererTest, BoxClipsIntersectAlsoWhenMirroredOrTurned) {
+  render([&] {
+    renderer.pushClip({{-100, 0}, {100, 100}}, {.a = -1});
+    renderer.pushClip({{50, 80}, {100, 100}}, {});
+    renderer.fillRect({{}, kStageSize}, {.color = kRed});
+    renderer.popClip();
+    renderer.popClip();
+    renderer.pushClip({{}, {100, 100}}, Transform::placing({300, 300}, {1, 1}, 45));
+    renderer.fillRect({{}, kStageSize}, {.color = kGreen});
+    renderer.popClip();
+  });
+  EXPECT_EQ(count(kRed), 50 * 20);
+  EXPECT_EQ(pixel(370, 300), kGreen);
+  EXPECT_EQ(pixel(310, 350), kBlack);
+}
+
+TEST_F(RendererTest, EveryEffectShaderChangesTheLookOfItsNodeOnly) {
+  constexpr Color kSkin{200, 150, 100};
+  auto* layer = show(ColorLayer::create(kSkin, {10, 10}));
+  show(ColorLayer::create(kSkin, {10, 10}), {10, 0});
+  for (const std::string name :
+       {"Hoary", "BanishShader", "FireShader", "IceShader", "PoisonShader", "StoneShader"}) {
+    layer->setShader(Shader::load("shader/" + name + ".vsh", "shader/" + name + ".fsh"));
+    render();
+    EXPECT_THAT(pixel(5, 5), testing::Not(testing::AnyOf(IsAbout(kSkin), kBlack))) << name;
+    EXPECT_EQ(pixel(15, 5), kSkin) << name;
+  }
+  EXPECT_THAT(Content::reports(), testing::IsEmpty());
+}
+
+TEST_F(RendererTest, ATextureFromPixelsCanBeUpdated) {
+  const auto fog = std::make_shared<Texture>(Image::fromAlpha(1, 2, std::vector<uint8_t>{255, 0}));
+  show(ColorLayer::create(kWhite));
+  show(Sprite::create(Picture::of(fog)));
+  render();
+  EXPECT_EQ(pixel(0, 1), kBlack);
+  EXPECT_EQ(pixel(0, 0), kWhite);
+
+  fog->update(Image(5, 5, kRed), 0, 1);
+  render();
+  EXPECT_EQ(pixel(0, 1), kBlack);
+  EXPECT_EQ(pixel(0, 0), kRed);
+}
+
+TEST_F(RendererTest, LiveNodesOutlastAPurgeAndARebuiltContext) {
+  writeSquares("held.png", 10, {{kRed, kGreen}});
+  writeSquares("loose.png", 10, {{kRed}});
+  auto* sprite = show(Sprite::create("held.png"));
+  sprite->setShader(Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh"));
+  show(Sprite::create(Picture::of(std::make_shared<Texture>(Image(8, 8, kBlue)))), {50, 0});
+  const std::weak_ptr loose = Texture::load("loose.png");
+  render();
+  const Image before = frame;
+
+  write("held.png", "overwritten");
+  Content::purgeCaches();
+  EXPECT_TRUE(loose.expired());
+  EXPECT_EQ(Texture::load("held.png"), sprite->picture().texture);
+
+  surface->rebuildContext();
+  render();
+  EXPECT_EQ(count(kBlue), 8 * 8);
+  EXPECT_TRUE(frame == before);
+}
+
+}  // namespace
+}  // namespace engine

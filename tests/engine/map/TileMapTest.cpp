@@ -1,0 +1,69 @@
+#include "engine/map/TileMap.h"
+
+#include "tests/engine/draw/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+class TileMapTest : public DrawingTest {
+ protected:
+  /// A map of 2 by 2 cells of 8 pixels. Tile 1 has four colours; tile 2 is red and blocks the way.
+  TileMap* mapWith(const std::string& data) {
+    writeSquares("tiles.png", 4, {{kRed, kGreen, kRed, kRed}, {kBlue, kWhite, kRed, kRed}});
+    write("tiles.tsx", R"(<tileset tilewidth="8" tileheight="8"><image source="tiles.png"/>
+        <tile id="1"><properties><property name="type" value="0"/></properties></tile></tileset>)");
+    write("map.tmx", R"(
+        <map orientation="orthogonal" width="2" height="2" tilewidth="8" tileheight="8">
+        <tileset firstgid="1" source="tiles.tsx"/>
+        <objectgroup name="obj1"><object name="500123" x="8" y="6">
+          <properties><property name="dir" value="1"/></properties></object></objectgroup>
+        <layer name="map1" width="2" height="2">)" +
+                         data + "</layer></map>");
+    return TileMap::create("map.tmx");
+  }
+};
+
+TEST_F(TileMapTest, ReadsEveryEncodingOfALayer) {
+  const std::string encodings[] = {
+      R"(<data encoding="csv"> 1,0, 2,2147483649 </data>)",
+      R"(<data><tile gid="1"/><tile/><tile gid="2"/><tile gid="2147483649"/></data>)",
+      R"(<data encoding="base64"> AQAAAAAAAAACAAAAAQAAgA== </data>)",
+      R"(<data encoding="base64" compression="zlib">eJxjZIAAJiBmZGBoAAAAtACF</data>)",
+      R"(<data encoding="base64" compression="gzip">
+         H4sIAAAAAAACA2NkgAAmIGZkYGgAAPw58lUQAAAA</data>)",
+  };
+  for (const std::string& data : encodings) {
+    const TileLayer* layer = mapWith(data)->layer("map1");
+    ASSERT_NE(layer, nullptr) << data;
+    EXPECT_THAT(layer->cells, testing::ElementsAre(1, 0, 2, 1 | TileLayer::kFlippedX)) << data;
+  }
+}
+
+TEST_F(TileMapTest, TellsTilePropertiesAndObjects) {
+  const TileMap* map = mapWith(R"(<data encoding="csv">1,0,2147483650,1</data>)");
+  const TileLayer& layer = *map->layer("map1");
+  EXPECT_EQ(map->tileProperty(layer, 0, 1, "type"), "0");
+  EXPECT_EQ(map->tileProperty(layer, 0, 0, "type"), std::nullopt);
+  EXPECT_EQ(map->tileProperty(layer, 2, 0, "type"), std::nullopt);
+
+  ASSERT_EQ(map->objects("obj1").size(), 1u);
+  const MapObject& monster = map->objects("obj1").front();
+  EXPECT_EQ(monster.name, "500123");
+  EXPECT_EQ(monster.position, (Vec2{8, 10}));
+  EXPECT_EQ(monster.properties.at("dir"), "1");
+}
+
+TEST_F(TileMapTest, DrawsFlippedTiles) {
+  // Plain and mirrored; upside down and turned to the right.
+  show(mapWith(R"(<data encoding="csv">1,2147483649,1073741825,2684354561</data>)"));
+  render();
+  const auto upperLeftOf = [&](int column, int row) { return pixel(8 * column, 15 - 8 * row); };
+  EXPECT_EQ(upperLeftOf(0, 0), kRed);
+  EXPECT_EQ(upperLeftOf(1, 0), kGreen);
+  EXPECT_EQ(upperLeftOf(0, 1), kBlue);
+  EXPECT_EQ(upperLeftOf(1, 1), kBlue);
+  EXPECT_EQ(pixel(15, 7), kRed);
+}
+
+}  // namespace
+}  // namespace engine
