@@ -1,0 +1,57 @@
+#include "Classes/ui/servant/ModelStage.h"
+
+#include <cstdlib>
+
+#include "Classes/ui/kit/UIUtil.h"
+#include "Classes/ui/servant/ServantLook.h"
+#include "engine/draw/Particles.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMirrored = 1;
+constexpr int kGlowZ = 3;
+
+}  // namespace
+
+ModelStage* ModelStage::createAt(Node& marker) {
+  auto* stage = make<ModelStage>();
+  stage->setPosition(marker.position());
+  marker.parent()->addChild(stage, marker.z());
+  return stage;
+}
+
+std::string ModelStage::exportFile(const ModelElement& model) {
+  return "char/" + model.MODEL + ".ExportJson";
+}
+
+Armature* ModelStage::createFigure(const ModelElement& model) {
+  if (model.MODEL.empty()) return nullptr;
+  Armature* figure = Armature::create(exportFile(model), model.MODEL);
+  figure->play("stand");
+  figure->setScale(std::strtof(model.OFSIZE.c_str(), nullptr));
+  if (model.DIRECTION == kMirrored) figure->setRotationY(180);
+  return figure;
+}
+
+Node* ModelStage::createGlow() { return Particles::create("cocosui/yingling.plist"); }
+
+void ModelStage::show(int heroId) {
+  const ModelElement& model = ServantLook::modelOf(heroId);
+  // The same servant goes on standing, rather than starting its movement again.
+  if (m_figure && m_modelId == model.ID) return;
+  clear();
+  m_figure = createFigure(model);
+  if (!m_figure) return;
+  m_modelId = model.ID;
+  m_file = exportFile(model);
+  addChild(m_figure);
+}
+
+void ModelStage::clear() {
+  UIUtil::removeExportJson(m_file, m_figure);
+  m_file.clear();
+}
+
+void ModelStage::addGlow() { addChild(createGlow(), kGlowZ); }

@@ -1,0 +1,45 @@
+#include "Classes/ui/servant/Roster.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Roster {
+
+LogicPlayer::LineUp activeLineUp() {
+  const LogicPlayer& player = *LogicPlayer::instance();
+  return player.getBattleArray(player.BattleArrayActive);
+}
+
+bool isInLineUp(const LogicPlayer::LineUp& lineUp, int packIndex) {
+  return packIndex != kNobody && std::ranges::find(lineUp, packIndex) != lineUp.end();
+}
+
+bool isServant(int typeId) { return typeId != 0 && typeId != -1; }
+
+bool strongestFirst(const LogicServant& a, const LogicServant& b) {
+  const auto standing = [](const LogicServant& servant) {
+    return std::tuple(servant.getPackIndex() == kCaptain, servant.getTone(), servant.getLevel());
+  };
+  return standing(a) > standing(b);
+}
+
+bool inPackOrder(const LogicServant& a, const LogicServant& b) {
+  return a.getPackIndex() < b.getPackIndex();
+}
+
+std::vector<servantInfo> list(const Query& query) {
+  const LogicPlayer& player = *LogicPlayer::instance();
+  std::vector<servantInfo> entries;
+  for (int index = 0; index < LogicPlayer::getMaxServantNum(); ++index) {
+    if (!isServant(player.ServantPack[index].IdType)) continue;
+    LogicServant servant = player.getServant(index);
+    if (query.job != kAllJobs && servant.getJob() != query.job) continue;
+    entries.push_back({std::move(servant), isInLineUp(query.lineUp, index)});
+  }
+  std::ranges::stable_sort(entries, [&query](const servantInfo& a, const servantInfo& b) {
+    return a.inBattle != b.inBattle ? a.inBattle : query.order(a.servant, b.servant);
+  });
+  return entries;
+}
+
+}  // namespace Roster

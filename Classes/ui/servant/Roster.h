@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Classes/player/LogicPlayer.h"
+
+/// An entry of a servant list.
+struct servantInfo {
+  LogicServant servant;
+  bool inBattle = false;
+};
+
+/// The player's servants as the screens list them.
+namespace Roster {
+
+inline constexpr int kAllJobs = 0;
+/// The pack index of the family's own servant, who leads every line-up.
+inline constexpr int kCaptain = 0;
+/// In a place of a line-up.
+inline constexpr int kNobody = -1;
+
+LogicPlayer::LineUp activeLineUp();
+bool isInLineUp(const LogicPlayer::LineUp& lineUp, int packIndex);
+/// Whether a pack slot with this type id holds a servant.
+bool isServant(int typeId);
+
+/// The captain, then the higher grade, then the higher level.
+bool strongestFirst(const LogicServant& a, const LogicServant& b);
+bool inPackOrder(const LogicServant& a, const LogicServant& b);
+
+struct Query {
+  int job = kAllJobs;
+  /// Its servants are listed first, and marked as in battle.
+  LogicPlayer::LineUp lineUp = activeLineUp();
+  /// A strict order. Servants that it does not tell apart stay in pack order.
+  std::function<bool(const LogicServant&, const LogicServant&)> order = strongestFirst;
+};
+
+std::vector<servantInfo> list(const Query& query = {});
+
+}  // namespace Roster
