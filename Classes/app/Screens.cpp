@@ -1,5 +1,7 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/screens/login/LoginLayer.h"
+#include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
@@ -17,11 +19,11 @@ Node* notAvailable() {
 
 }  // namespace
 
-Node* login() { return notAvailable(); }
+Node* login() { return LoginLayer::create(/*withSplash=*/true, /*showButtonPlay=*/true, ""); }
 
 Node* openingStory() { return notAvailable(); }
 
-Node* characterCreation() { return notAvailable(); }
+Node* characterCreation() { return SelectInfoLayer::create(); }
 
 Node* settings() { return SetingLayer::create(); }
 

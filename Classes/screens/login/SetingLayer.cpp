@@ -3,6 +3,7 @@
 #include "Classes/device/SaveData.h"
 #include "Classes/device/SoundMgr.h"
 #include "Classes/modules/LoginModule.h"
+#include "Classes/screens/login/RegisterLayer.h"
 #include "Classes/ui/kit/UIUtil.h"
 
 using namespace engine;
@@ -46,7 +47,9 @@ void SetingLayer::toggleRememberAccount() {
   updateUI();
 }
 
-void SetingLayer::bindAccount() {}
+void SetingLayer::bindAccount() {
+  addChild(RegisterLayer::create(nullptr, RegisterLayer::Mode::Bind));
+}
 
 void SetingLayer::updateUI() {
   m_layout.get("dybtn_music").setBright(SoundMgr::instance()->getIsPlay());

@@ -12,6 +12,7 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/kit/Texts.h"
+#include "Classes/ui/root/LoadingResLayer.h"
 #include "Classes/ui/root/QuitLayer.h"
 #include "Classes/ui/root/SysTipLayer.h"
 #include "Classes/ui/root/TextTipLayer.h"
@@ -33,6 +34,7 @@ enum Z {
   kSysTipZ = 7,
   kQuitLayerZ = 8,
   kTextTipZ = 10,
+  kLoadingZ = 100,
   kVersionBoxZ = 10000,
 };
 
@@ -78,6 +80,8 @@ bool GameMainScene::startServices() {
 }
 
 void GameMainScene::addOverlays() {
+  m_loading = LoadingResLayer::create();
+  addChild(m_loading, kLoadingZ);
   addChild(WaitRequestLayer::create(), kWaitingZ);
   addChild(SysTipLayer::create(), kSysTipZ);
   m_quitLayer = QuitLayer::create();
@@ -142,6 +146,10 @@ void GameMainScene::switchLayer(Node* screen, MoneyBar moneyBar) {
   m_pMainScene->m_activeLayer = screen;
   m_pMainScene->addChild(screen, kScreenZ);
   showMoneyLayer(moneyBar == MoneyBar::Shown);
+}
+
+void GameMainScene::loadingView(GameTableModule target) {
+  if (m_pMainScene) m_pMainScene->m_loading->beginLoadingRes(target);
 }
 
 Node* GameMainScene::getActiveLayer() {

@@ -6,8 +6,10 @@
 
 #include "engine/Layer.h"
 
+class LoadingResLayer;
 class QuitLayer;
 class TextTipLayer;
+enum class GameTableModule;
 
 /// Whether a screen is shown under the currency bar.
 enum class MoneyBar { Hidden, Shown };
@@ -31,6 +33,8 @@ class GameMainScene : public engine::Node {
   static void switchActiveLayer(engine::Node* screen, MoneyBar moneyBar = MoneyBar::Shown,
                                 Music music = Music::Keep);
   static void switchLayer(engine::Node* screen, MoneyBar moneyBar);
+  /// Switches to the screen by way of the overlay that loads its tables.
+  static void loadingView(GameTableModule target);
   static engine::Node* getActiveLayer();
   /// Adds a box or window to the active screen.
   static void showOnActiveLayer(engine::Node* window, int z);
@@ -75,6 +79,7 @@ class GameMainScene : public engine::Node {
   engine::Ref<engine::Node> m_moneyBar;
   engine::Vec2 m_moneyBarHome;
   engine::Layer* m_chat = nullptr;
+  LoadingResLayer* m_loading = nullptr;
   QuitLayer* m_quitLayer = nullptr;
   TextTipLayer* m_textTips = nullptr;
   engine::Node* m_background = nullptr;
