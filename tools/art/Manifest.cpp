@@ -24,10 +24,11 @@ void appendWords(std::string_view line, std::vector<std::string>& words) {
     for (; at < line.size() && (quoted || !isBlank(line[at])); ++at) quoted ^= line[at] == '"';
     const std::string_view word = line.substr(start, at - start);
     if (word == "#") return;
-    if (quoted) throw Mistake("a quote is not closed");
     if (!word.empty()) words.emplace_back(word);
   }
 }
+
+bool hasOpenQuote(const std::string& word) { return std::ranges::count(word, '"') % 2 != 0; }
 
 std::string unquoted(std::string word) {
   std::erase(word, '"');
@@ -98,10 +99,12 @@ void Manifest::read(std::string_view fileName, std::string_view text) {
   std::vector<Line> lines;
   int number = 0;
   for (const std::string& line : split(text, '\n')) {
-    const std::string place = fmt::format("{}:{}", fileName, ++number);
+    ++number;
     if (line.empty() || line.starts_with('#')) continue;
-    if (lines.empty() || !isBlank(line.front())) lines.push_back({place});
-    attempt(place, [&] { appendWords(line, lines.back().words); });
+    if (lines.empty() || !isBlank(line.front())) {
+      lines.push_back({fmt::format("{}:{}", fileName, number)});
+    }
+    appendWords(line, lines.back().words);
   }
   for (const Line& line : lines) {
     attempt(line.place, [&] { add(line.place, line.words); });
@@ -126,6 +129,7 @@ void Manifest::attempt(const std::string& place, const std::function<void()>& wo
 
 void Manifest::add(const std::string& place, const Words& words) {
   if (words.empty()) return;
+  if (std::ranges::any_of(words, hasOpenQuote)) throw Mistake("a quote is not closed");
   if (words[0] == "for") {
     addFamily(place, words);
   } else if (words[0] == "define") {
@@ -166,12 +170,14 @@ void Manifest::addMacro(const Words& words) {
 Entry Manifest::toEntry(const Line& line) const {
   const WordSpan words = line.words;
   // A picture's line starts with its path, and needs no bar after its size.
-  if (words.front().find('.') != std::string::npos) {
-    if (words.size() < 2) throw Mistake("the size is missing");
-    return {line.place, {{"picture", unquoted(words[0]), words[1]}}, toLayers(words.subspan(2), 0)};
-  }
-  const WordSpan head = splitAt(words, "|").front();
-  return {line.place, withColours(toClause(head)), toLayers(words.subspan(head.size()), 0)};
+  const bool isPicture = words.front().find('.') != std::string::npos;
+  const WordSpan head =
+      isPicture ? words.first(std::min<size_t>(words.size(), 2)) : splitAt(words, "|").front();
+  Entry entry{line.place};
+  entry.head = withColours(toClause(head));
+  if (isPicture) entry.head.words.insert(entry.head.words.begin(), "picture");
+  entry.body = toLayers(words.subspan(head.size()), 0);
+  return entry;
 }
 
 std::vector<Clause> Manifest::toLayers(WordSpan words, int depth) const {
