@@ -60,6 +60,8 @@ bool play(const Options& options, const ApplicationFactory& makeApplication) {
     sandbox.emplace(options.sandboxProgram, sandboxHome, roots,
                     isJourney ? std::optional(journey::kStartTime) : std::nullopt);
     roots.insert(roots.begin(), sandboxHome);
+    // A proxy could not reach this machine's loopback ports.
+    setenv("no_proxy", "127.0.0.1", 1);
   }
   engine::Files::setContentRoots(roots);
   engine::Files::setWritablePath(home.path());

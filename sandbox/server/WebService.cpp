@@ -115,7 +115,9 @@ void WebService::offerResource(const std::string& name, int size, Delivery deliv
 
 int WebService::fetches(const std::string& name) const {
   const std::lock_guard lock(m_mutex);
-  return m_resources.contains(name) ? m_resources.at(name).fetches : 0;
+  const auto found =
+      m_fetchesByPath.find((m_resources.contains(name) ? kResourcePath : "/") + name);
+  return found != m_fetchesByPath.end() ? found->second : 0;
 }
 
 bool WebService::isHolding() const {
@@ -132,6 +134,7 @@ void WebService::setPage(const std::string& path, const std::string& text) {
 
 void WebService::get(const std::string& path, httplib::Response& response) {
   std::unique_lock lock(m_mutex);
+  ++m_fetchesByPath[path];
   if (m_pages.contains(path)) return response.set_content(m_pages[path], "text/plain");
 
   const auto entry = std::ranges::find(m_resources, path,
@@ -141,7 +144,6 @@ void WebService::get(const std::string& path, httplib::Response& response) {
     return;
   }
   Resource& resource = entry->second;
-  ++resource.fetches;
   resource.isAwaited = true;
   m_offered.wait(lock, [&] { return m_stopping || resource.delivery != Delivery::Held; });
   resource.isAwaited = false;

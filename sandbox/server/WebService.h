@@ -31,7 +31,7 @@ class WebService {
   void setVersion(const std::string& version);
   void offerPackage(const std::string& address);
   void offerResource(const std::string& name, int size, Delivery delivery);
-  /// How often a client has asked for the resource.
+  /// How often a client has asked for the resource or the page of that name.
   int fetches(const std::string& name) const;
   /// Whether a client is waiting for a held resource.
   bool isHolding() const;
@@ -40,7 +40,6 @@ class WebService {
   struct Resource {
     int size = 0;
     Delivery delivery = Delivery::Whole;
-    int fetches = 0;
     bool isAwaited = false;
   };
 
@@ -51,6 +50,7 @@ class WebService {
   std::condition_variable m_offered;
   std::map<std::string, std::string> m_pages;
   std::map<std::string, Resource> m_resources;
+  std::map<std::string, int> m_fetchesByPath;
   bool m_stopping = false;
 
   std::unique_ptr<httplib::Server> m_http;

@@ -56,6 +56,8 @@ Session::~Session() { director().reset(); }
 
 void Session::start() {
   if (hasStarted()) return;
+  // Nobody reads the quit event into which SDL would turn an interrupt.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   m_surface.emplace(engine::Surface::Options{.offscreen = true});
   m_renderer.emplace();
   if (!director().launch(m_setting.makeApplication())) throw Failure("the game could not start");

@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "Classes/net/TcpConnector.h"
+#include "cscommon/base/Host.h"
+#include "cscommon/protocol/MsgShareBuf.h"
+#include "cscommon/protocol/Progress.h"
+#include "cscommon/protocol/Replies.h"
+#include "cscommon/protocol/Requests.h"
+#include "cscommon/protocol/SyncStream.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/world/Context.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::Message;
+using testing::Contains;
+using testing::ElementsAre;
+
+template <class Condition>
+void await(Condition holds) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 60s; !holds();) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no answer");
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+/// The far end of a real connection, which keeps all that it is told.
+class Client {
+ public:
+  explicit Client(uint16_t port) {
+    m_connector.connectto("127.0.0.1", port);
+    await([this] { return m_connector.doConnecting(), m_connector.isConnect(); });
+  }
+
+  void send(uint16_t kind, uint16_t sequence, std::string_view body) {
+    MsgShareBuf frames;
+    frames.writeMessage(kind, sequence, body);
+    m_connector.sendData(frames.getMsg());
+  }
+
+  /// Sends the request and reads up to its echo.
+  template <class Request>
+  void ask(const Request& request) {
+    keys.clear();
+    replies.clear();
+    send(Request::kKind, ++m_sequence, request.toString());
+    readUntil([this] { return values.RequestSeqNum == m_sequence; });
+  }
+
+  void readUntil(const std::function<bool()>& isDone) {
+    await([&] {
+      while (!isDone()) {
+        const auto bytes = m_connector.recvData();
+        if (!bytes) return isDone();
+        take(*frame::parseReply(*bytes));
+      }
+      return true;
+    });
+  }
+
+  void readUntilClosed() {
+    readUntil([this] { return !m_connector.isConnect() && !m_connector.hasUnreadFrame(); });
+  }
+
+  template <class Reply>
+  std::optional<Reply> reply() const {
+    const auto found = std::ranges::find(replies, Reply::kKind, &Message::kind);
+    Reply reply;
+    const bool parsed =
+        found != replies.end() && reply.fromArray(found->body.data(), found->body.size());
+    return parsed ? std::optional(reply) : std::nullopt;
+  }
+
+  SyncedValues values;
+  std::vector<SyncKey> keys;
+  std::vector<Message> replies;
+
+ private:
+  void take(const frame::Reply& reply) {
+    MsgShareBuf unpacked;
+    const auto body =
+        unpacked.deCompressMessage(reply.kind, reply.body) ? unpacked.getMsg() : reply.body;
+    if (reply.plainKind() != SyncStream::kKind) {
+      return replies.push_back({reply.plainKind(), std::string(body)});
+    }
+    EXPECT_FALSE(SyncStream::decode(body, values, [&](SyncKey key, int) { keys.push_back(key); }));
+  }
+
+  TcpConnector m_connector;
+  uint16_t m_sequence = 0;
+};
+
+class SandboxTest : public testing::Test {
+ protected:
+  SandboxTest() {
+    if (!mkdtemp(m_home.data())) throw std::runtime_error("no temporary folder");
+    restart();
+  }
+  ~SandboxTest() override {
+    m_server.reset();
+    std::filesystem::remove_all(m_home);
+  }
+
+  void restart() { m_server.emplace(sandbox::Settings{.home = m_home, .content = {"content"}}); }
+  void command(const std::string& line) { ASSERT_EQ(m_server->execute(line), "ok") << line; }
+  std::unique_ptr<Client> connect() { return std::make_unique<Client>(m_server->gamePort()); }
+
+  template <class Request>
+  std::unique_ptr<Client> askLoginServer(const Request& request) {
+    auto client = std::make_unique<Client>(m_server->loginPort());
+    client->send(Request::kKind, 0, request.toString());
+    client->readUntil([&] { return !client->replies.empty(); });
+    return client;
+  }
+
+  template <class Request>
+  CSLoginIdWraper loginBy(const Request& request) {
+    return {.LoginId = askLoginServer(request)->template reply<SCLoginIDWraper>().value().LoginID};
+  }
+
+  template <class Request>
+  int failureOf(const Request& request) {
+    return askLoginServer(request)->template reply<SCLoginFailedWraper>().value().Reason;
+  }
+
+  std::unique_ptr<Client> enter(const CSLoginIdWraper& login) {
+    auto client = connect();
+    client->ask(login);
+    client->ask(CSRequestPlayerDataWraper{});
+    return client;
+  }
+
+  std::unique_ptr<Client> enterAs(const std::string& player) {
+    return enter(loginBy(CSUCLoginWraper{.sid = player}));
+  }
+
+  std::string m_home = std::filesystem::temp_directory_path() / "sandbox-test-XXXXXX";
+  std::optional<sandbox::Server> m_server;
+};
+
+TEST_F(SandboxTest, TheFirstSyncHoldsWhatTheClientWaitsFor) {
+  const struct {
+    const char* player;
+    const char* nickname;
+    int servants;
+  } kCases[] = {
+      {"newcomer", "USER_1001", 4}, {"veteran", "Aldous", 60}, {"hoarder", "Magpie", 400}};
+
+  for (const auto& [player, nickname, servants] : kCases) {
+    SCOPED_TRACE(player);
+    const auto client = enterAs(player);
+    const SyncedValues& values = client->values;
+    EXPECT_EQ(values.BaseNickName, nickname);
+    EXPECT_EQ(std::ranges::count_if(values.ServantPack, [](auto& one) { return one.Life > 0; }),
+              servants);
+    EXPECT_EQ(values.PlayerLevel, values.BaseLevel);
+    EXPECT_GT(values.FightPower, 0);
+    EXPECT_THAT(client->keys, Contains(SyncKey::BattleArrayGroup));
+    EXPECT_THAT(std::span(client->keys).last(2),
+                ElementsAre(SyncKey::SyncDataFlushOver, SyncKey::RequestSeqNum));
+  }
+}
+
+TEST_F(SandboxTest, ANewcomerIsNamedAndFoundSoAfterARestart) {
+  auto client = enterAs("newcomer");
+  client->ask(CSRenameNicknameWraper{.NickName = "Rowan", .Family = 2});
+  EXPECT_EQ(client->reply<SCRenameDuplicateWraper>().value().Result, 2);
+  client->ask(CSRenameNicknameWraper{.NickName = "Robin", .Family = 2});
+  EXPECT_EQ(client->reply<SCRenameDuplicateWraper>().value().Result, 1);
+  client->ask(CSGuideStepFinishWraper{.Module = 2, .Step = 3});
+
+  restart();
+  client = enterAs("newcomer");
+  EXPECT_EQ(client->values.NickName, "Robin");
+  EXPECT_EQ(client->values.ServantPack[0].IdType, 900002);
+  EXPECT_EQ(Progress::guideStep(client->values.GuideStepArray, 2), 3);
+}
+
+TEST_F(SandboxTest, EveryRequestIsEchoedAndARefusedOneChangesNothing) {
+  const auto client = enterAs("veteran");
+  CSBattleArrayWraper lineUp{.ArrayIndex = 1, .CaptainIndex = 0};
+  lineUp.BattleCharIndex[0] = 399;
+  client->ask(lineUp);
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "an empty place of the pack";
+
+  lineUp.BattleCharIndex[0] = 20;
+  command("refuse 6");
+  client->ask(lineUp);
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum));
+  EXPECT_EQ(client->reply<SCTipWraper>().value().Tip, 6);
+
+  client->ask(lineUp);
+  EXPECT_EQ(client->values.BattleArrayGroup[1].BattleChar[0], 20);
+
+  // A body that does not parse, then a kind that does not exist.
+  client->send(CSBattleArrayWraper::kKind, 70, "\xff");
+  client->readUntil([&] { return client->values.RequestSeqNum == 70; });
+  client->send(9999, 71, "");
+  client->readUntil([&] { return client->values.RequestSeqNum == 71; });
+}
+
+TEST_F(SandboxTest, ALevelUpSendsTheStaminaBeforeTheLevel) {
+  const auto client = enterAs("newcomer");
+  client->keys.clear();
+  command("exp 40");
+  client->readUntil([&] { return client->values.BaseLevel == 2; });
+  EXPECT_EQ(client->values.BaseExp, 4);
+  EXPECT_LT(std::ranges::find(client->keys, SyncKey::BasePhysical),
+            std::ranges::find(client->keys, SyncKey::BaseLevel));
+}
+
+TEST_F(SandboxTest, ACommandThatFailsHalfWayLeavesThePlayerAsBefore) {
+  command("player veteran");
+  EXPECT_THAT(m_server->execute("grant 900001 400"), testing::StartsWith("error"));
+  EXPECT_EQ(enterAs("veteran")->values.ServantPack[60].IdType, -1);
+}
+
+TEST_F(SandboxTest, AReplayedLoginIsNotEchoedAndBringsWhatWasMissed) {
+  const CSLoginIdWraper login = loginBy(CSUCLoginWraper{.sid = "newcomer"});
+  const auto first = enter(login);
+  command("drop");
+  first->readUntilClosed();
+  command("set MoneyCoin 7");
+
+  const auto second = connect();
+  second->send(CSLoginIdWraper::kKind, 1, login.toString());
+  second->send(9999, 3, "");
+  second->readUntil([&] { return second->values.RequestSeqNum == 3; });
+  EXPECT_TRUE(second->reply<SCLoginSuccessWraper>());
+  EXPECT_THAT(second->keys, ElementsAre(SyncKey::MoneyCoin, SyncKey::RequestSeqNum));
+}
+
+TEST_F(SandboxTest, ASecondLoginDisplacesTheFirst) {
+  const auto first = enterAs("newcomer");
+  const auto second = enterAs("newcomer");
+  first->readUntilClosed();
+  EXPECT_EQ(first->reply<SCLoginFailedWraper>().value().Reason, 3);
+}
+
+TEST_F(SandboxTest, AMadeUpLoginIdIsEchoedAndTurnedAway) {
+  const auto client = connect();
+  client->ask(CSLoginIdWraper{.LoginId = "guess", .AccountName = "veteran"});
+  client->readUntilClosed();
+  EXPECT_EQ(client->reply<SCLoginFailedWraper>().value().Reason, 2);
+}
+
+TEST_F(SandboxTest, AnAccountNeedsItsPasswordWhichIsNotKept) {
+  const int64_t id =
+      enter(loginBy(CSRegisterWraper{.Name = "../ann", .Pw = "secret"}))->values.BaseId;
+  restart();
+  EXPECT_EQ(failureOf(CSRegisterWraper{.Name = "../ann", .Pw = "other"}), 4);
+  EXPECT_EQ(failureOf(CSLoginNamePwWraper{.Name = "../ann", .Pw = "other"}), 2);
+  EXPECT_EQ(failureOf(CSUCLoginWraper{.sid = "name:../ann"}), 2);
+  EXPECT_EQ(enter(loginBy(CSLoginNamePwWraper{.Name = "../ann", .Pw = "secret"}))->values.BaseId,
+            id);
+
+  for (const auto& file : std::filesystem::directory_iterator(m_home + "/store")) {
+    EXPECT_EQ(cscommon::host().readFile(file.path()).value().find("secret"), std::string::npos);
+  }
+}
+
+TEST_F(SandboxTest, AnAnonymousPlayerComesBackByIdOrByABoundName) {
+  const auto account =
+      askLoginServer(CSRegisterAnonymousWraper{})->reply<SCAnonymousLoginIDWraper>().value();
+  const auto id = static_cast<int>(enter({.LoginId = account.LoginId})->values.BaseId);
+  EXPECT_EQ(enter(loginBy(CSLoginAnonymousWraper{.Id = account.Id}))->values.BaseId, id);
+
+  EXPECT_EQ(failureOf(CSBindNameWraper{.Name = "bob", .Pw = "pw", .UserId = 101}), 2);
+  loginBy(CSBindNameWraper{.Name = "bob", .Pw = "pw", .UserId = id});
+  EXPECT_EQ(enter(loginBy(CSLoginNamePwWraper{.Name = "bob", .Pw = "pw"}))->values.BaseId, id);
+}
+
+}  // namespace
