@@ -1,5 +1,6 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/screens/battle/InterludeAnimation.h"
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
@@ -21,7 +22,7 @@ Node* notAvailable() {
 
 Node* login() { return LoginLayer::create(/*withSplash=*/true, /*showButtonPlay=*/true, ""); }
 
-Node* openingStory() { return notAvailable(); }
+Node* openingStory() { return InterludeAnimation::create(); }
 
 Node* characterCreation() { return SelectInfoLayer::create(); }
 

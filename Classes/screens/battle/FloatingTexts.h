@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Node.h"
+
+/// The numbers and words that rise from a figure's feet and remove themselves. Delays are seconds.
+namespace FloatingTexts {
+
+void damage(engine::Node& figure, int amount, float delay);
+void heal(engine::Node& figure, int amount, float delay);
+/// A critical hit or a dodge.
+void shout(engine::Node& figure, std::string_view text);
+
+/// How long a state's label lasts after its delay.
+inline constexpr float kStateSeconds = 1;
+void state(engine::Node& figure, std::string_view text, float delay);
+
+/// Stands still for a second, at a point of the field.
+void skillName(engine::Node& field, engine::Vec2 at, int z, std::string_view name, float delay);
+
+}  // namespace FloatingTexts
