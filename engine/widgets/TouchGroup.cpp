@@ -69,10 +69,6 @@ bool TouchGroup::onTouchBegan(const Touch& touch) {
   Widget* target = widgetAt(touch.position);
   if (!target) return false;
 
-  Input& input = Director::instance()->input();
-  if (input.keyboardOwner() != dynamic_cast<KeyboardReceiver*>(target))
-    input.giveKeyboardTo(nullptr);
-
   m_target = target;
   m_scrolling = nullptr;
   m_views = viewsAround(*target);
@@ -107,6 +103,13 @@ void TouchGroup::finish(const Touch& touch, bool lifted) {
   target->m_pressed = false;
   if (!target->isOnStage()) return;
   const bool isTap = lifted && isStillOn(*target, touch.position);
+
+  // Not before now: a form that slides back as the keyboard closes would slip from under the
+  // finger.
+  Input& input = Director::instance()->input();
+  if (input.keyboardOwner() != dynamic_cast<KeyboardReceiver*>(target)) {
+    input.giveKeyboardTo(nullptr);
+  }
   target->receive(isTap ? TouchPhase::Ended : TouchPhase::Cancelled, touch, false);
 }
 

@@ -188,6 +188,7 @@ class Server::Running {
       {"delay", [this](Arguments& words) { m_delay = words.number(); }},
       {"refuse", [this](Arguments& words) { refuseNext(words); }},
       {"push duplicate-login", [this](Arguments&) { m_game.displace(m_account); }},
+      {"servers", [this](Arguments& words) { m_web.listServers(words.integer()); }},
       {"news", [this](Arguments& words) { m_web.setNews(words.word()); }},
       {"version", [this](Arguments& words) { m_web.setVersion(words.word()); }},
       {"package", [this](Arguments& words) { m_web.offerPackage(words.word()); }},

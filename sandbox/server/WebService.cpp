@@ -26,9 +26,10 @@ constexpr const char* kResourcePath = "/res/";
 constexpr std::string_view kServerNames[] = {"Ashford",   "Briarwood", "Coldwater", "Dunmere",
                                              "Eastwatch", "Foxhollow", "Greyhaven"};
 
-std::string serverList(uint16_t loginPort, uint16_t gamePort) {
+std::string serverList(uint16_t loginPort, uint16_t gamePort, int count) {
   std::string xml = fmt::format("<login loginserver=\"{}:{}\"/>\n", kHost, loginPort);
   for (int id = 1; const std::string_view name : kServerNames) {
+    if (id > count) break;
     xml +=
         fmt::format(R"(<server distid="{}" name="{}" gameserver="{}:{}" version="1" status="11"/>)",
                     id++, name, kHost, gamePort);
@@ -40,7 +41,9 @@ std::string serverList(uint16_t loginPort, uint16_t gamePort) {
 }  // namespace
 
 WebService::WebService(uint16_t loginPort, uint16_t gamePort)
-    : m_pages{{kServerListPath, serverList(loginPort, gamePort)},
+    : m_loginPort(loginPort),
+      m_gamePort(gamePort),
+      m_pages{{kServerListPath, serverList(loginPort, gamePort, std::ssize(kServerNames))},
               {kVersionPath, kVersion},
               {kNewsPath, ""},
               {kPackagePath, ""},
@@ -90,6 +93,10 @@ std::string WebService::endpoints() const {
   return fmt::format(kPattern, fmt::format("http://{}:{}", kHost, m_port), kServerListPath,
                      kResourceListPath, kResourcePath, kNewsPath, kVersionPath, kVersion, kHost,
                      m_port);
+}
+
+void WebService::listServers(int count) {
+  setPage(kServerListPath, serverList(m_loginPort, m_gamePort, count));
 }
 
 void WebService::setNews(const std::string& text) { setPage(kNewsPath, text); }

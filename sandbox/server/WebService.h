@@ -27,6 +27,8 @@ class WebService {
   /// The endpoints file that leads a client here.
   std::string endpoints() const;
 
+  /// Lists only the oldest `count` of the seven servers.
+  void listServers(int count);
   void setNews(const std::string& text);
   void setVersion(const std::string& version);
   void offerPackage(const std::string& address);
@@ -45,6 +47,9 @@ class WebService {
 
   void setPage(const std::string& path, const std::string& text);
   void get(const std::string& path, httplib::Response& response);
+
+  const uint16_t m_loginPort;
+  const uint16_t m_gamePort;
 
   mutable std::mutex m_mutex;
   std::condition_variable m_offered;

@@ -38,23 +38,13 @@ bool RegisterLayer::init(LoginLayer* owner, Mode mode) {
   m_layout.onTap("dybtn_confirm", [this] { confirm(); });
   m_layout.onTap("dybtn_close",
                  [this] { m_mode == Mode::Bind ? close() : m_owner->loadlanding(); });
-  m_layout.onTap("dylab_protocol", [this] {
-    putKeyboardAway();
-    m_layout.setEnabled("dyimg_protocol", true);
-  });
+  m_layout.onTap("dylab_protocol", [this] { m_layout.setEnabled("dyimg_protocol", true); });
   m_layout.onTap("dybtn_close_protocol", [this] { m_layout.setEnabled("dyimg_protocol", false); });
   everyFrame([this] { followLogin(); });
   return true;
 }
 
-void RegisterLayer::putKeyboardAway() {
-  for (TextField* field : {m_nameField, m_passwordField, m_confirmationField}) {
-    field->releaseKeyboard();
-  }
-}
-
 void RegisterLayer::confirm() {
-  putKeyboardAway();
   if (!LoginLayer::requireServer()) return;
   const auto refusal =
       refusalToRegister(m_nameField->text(), m_passwordField->text(), m_confirmationField->text());

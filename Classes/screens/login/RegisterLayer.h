@@ -19,7 +19,6 @@ class RegisterLayer : public LayoutLayer {
   bool init(LoginLayer* owner, Mode mode);
 
  private:
-  void putKeyboardAway();
   void confirm();
   void bind();
   void followLogin();

@@ -1,5 +1,6 @@
 #include "Classes/screens/login/SelectInfoLayer.h"
 
+#include "Classes/framework/Log.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/login/AccountRules.h"
@@ -86,6 +87,7 @@ void SelectInfoLayer::menuQueDing() {
   if (m_family == kNoFamily) return showBox("qing_xuan_ze_nin_de_mo_fa_jia_zu");
   const std::string& nickname = m_nickname->text();
   const std::string filtered = SensitiveWords::instance()->dealStrings(nickname);
+  Log::debug("name size: {}", nickname.size());
   if (const auto refusal = refusalOfNickname(nickname, filtered)) return showBox(*refusal);
 
   TDCCAccount::setAccount(std::to_string(LogicPlayer::instance()->BaseId))
