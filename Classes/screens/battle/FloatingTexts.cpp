@@ -62,7 +62,7 @@ void state(Node& figure, std::string_view text, float delay) {
   play(*label, delay, act::sequence({rise(60, 110), act::fadeOut(0.4f)}));
 }
 
-void skillName(Node& field, Vec2 at, int z, std::string_view name, float delay) {
+void playAniString(Node& field, Vec2 at, int z, std::string_view name, float delay) {
   TextStyle style;
   style.outline = 2;
   Label* label = Label::create(name, style);

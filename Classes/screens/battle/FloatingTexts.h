@@ -16,7 +16,7 @@ void shout(engine::Node& figure, std::string_view text);
 inline constexpr float kStateSeconds = 1;
 void state(engine::Node& figure, std::string_view text, float delay);
 
-/// Stands still for a second, at a point of the field.
-void skillName(engine::Node& field, engine::Vec2 at, int z, std::string_view name, float delay);
+/// A skill's name. It stands still for a second, at a point of the field.
+void playAniString(engine::Node& field, engine::Vec2 at, int z, std::string_view name, float delay);
 
 }  // namespace FloatingTexts

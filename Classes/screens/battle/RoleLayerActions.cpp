@@ -55,7 +55,8 @@ void RoleLayerBase::doAniAction(int caster, const std::vector<int>& targets, con
   }
 
   if (skill.skill.DISPLAY == 1) {
-    FloatingTexts::skillName(*this, m_homes[caster], figureAt(caster).z() + 1, skill.skill.NAME, 0);
+    FloatingTexts::playAniString(*this, m_homes[caster], figureAt(caster).z() + 1, skill.skill.NAME,
+                                 0);
   }
   if (!isPassive(skill)) doStateShowLableAction(caster, skill, 0);
 }
