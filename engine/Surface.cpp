@@ -106,3 +106,11 @@ void Surface::rebuildContext() {
 void Surface::contextWasRebuilt() { GlObject::abandonAll(); }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Where there is a display, SDL tries the desktop's message bus, whose library then loses a buffer.
+// No code of ours runs below that library, so this can hide no leak of ours.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so";
+}
+#endif
