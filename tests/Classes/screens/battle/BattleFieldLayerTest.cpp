@@ -2,9 +2,11 @@
 
 #include "Classes/modules/BattleModule.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/battle/BulletImage.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/ServantTables.h"
 #include "engine/Actions.h"
+#include "engine/armature/Armature.h"
 #include "tests/Classes/screens/battle/BattleStage.h"
 
 using namespace engine;
@@ -227,6 +229,50 @@ TEST_F(BattleField, AStateKeepsItsIconAndLookUntilItEnds) {
     m_field->doStateChange(0, *stateOf(skill(id)));
     EXPECT_FALSE(shows("state_icon", figure(0)));
     EXPECT_EQ(figure(0).find("corin")->shader(), nullptr);
+  }
+}
+
+TEST_F(BattleField, ABonusLabelHoldsTheAttackAndADoubleAttackIsPlayedTwice) {
+  openDuel(kSlash);
+  const auto untilTheBlow = [] {
+    return runUntil(
+        [] { return figure(6).find<Armature>("cinder_ogre")->currentMovement() == "hit"; });
+  };
+  m_field->doAniAction(0, {6}, skill(kSlash), false);
+  m_field->doStateChange(0, 0, skill(kRally));
+  m_field->doDoubleDamageAction(0, 6, 10, skill(kSlash));
+  EXPECT_NEAR(untilTheBlow(), 1.3f, kTwoFrames);
+  run(0.4f);
+  EXPECT_NEAR(untilTheBlow(), 0.1f, 2 * kTwoFrames);
+}
+
+TEST_F(BattleField, TheNumbersAtTheEndOfARoundComeOneAfterTheOther) {
+  openDuel(kSlash);
+  m_field->doStateDamageAction(0, 0, 10, skill(kPoison));
+  m_field->doStateDamageAction(6, 6, 10, skill(kPoison));
+  EXPECT_NEAR(runUntil([] { return shows("damage_number", figure(0)); }), 0.2f, kTwoFrames);
+  EXPECT_NEAR(runUntil([] { return shows("damage_number", figure(6)); }), 0.5f, kTwoFrames);
+}
+
+TEST_F(BattleField, AProjectileEndsWithItsHeadAtTheTarget) {
+  using enum BulletImage::Flight;
+  const Vec2 left{200, 150};
+  const Vec2 right{800, 400};
+  const std::tuple<BulletImage::Flight, Vec2, Vec2> cases[] = {{Straight, left, right},
+                                                               {Straight, right, left},
+                                                               {Arched, left, right},
+                                                               {Arched, right, left}};
+  for (const auto& [flight, from, to] : cases) {
+    const Ref<BulletImage> arrow = add(BulletImage::create());
+    arrow->load("effect/arrow.png");
+    arrow->setPosition(from);
+    arrow->setEndPos(to);
+    arrow->setHighPos({512, 550});
+    arrow->setActionState(flight);
+    arrow->doBulletAction();
+    EXPECT_NEAR(runUntil([&] { return !arrow->isOnStage(); }), 1, kTwoFrames);
+    const Vec2 head{to == right ? arrow->size().width : -arrow->size().width, 0};
+    EXPECT_LT((arrow->transform().apply(head) - to).length(), 12);
   }
 }
 
