@@ -3,8 +3,10 @@
 #include "Classes/app/SceneFrontend.h"
 #include "Classes/framework/Log.h"
 #include "Classes/modules/BattleModule.h"
+#include "Classes/modules/CheckInModule.h"
 #include "Classes/modules/LoginModule.h"
 #include "Classes/modules/TaskModule.h"
+#include "Classes/modules/TradeModule.h"
 #include "Classes/net/GameServer.h"
 #include "Classes/net/GameServerHttp.h"
 #include "Classes/net/LoginServer.h"
@@ -36,9 +38,11 @@ void hostSharedCode() {
 /// A module registers itself with the frame loop when it is first asked for.
 void createModules() {
   BattleModule::instance();
+  CheckInModule::instance();
   LoginModule::instance();
   PlayerModule::instance();
   TaskModule::instance();
+  TradeModule::instance();
 }
 
 void pollInOrder() {

@@ -265,6 +265,14 @@ void LogicPlayer::setTaskState(std::string_view state) {
   notifySyncValueChange(SyncKey::TaskState);
 }
 
+int LogicPlayer::getItemSlot(int item) const {
+  for (const int wanted : {item, PBItemDataWraper{}.Id}) {
+    const auto entry = std::ranges::find(ItemPack, wanted, &PBItemDataWraper::Id);
+    if (entry != ItemPack.end()) return static_cast<int>(entry - ItemPack.begin());
+  }
+  return -1;
+}
+
 const SpellElement& LogicPlayer::getSpell(int index) const {
   return SpellTable::instance()->getSpellElement(elementOr(SpellPack, index).Id);
 }

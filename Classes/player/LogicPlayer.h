@@ -137,6 +137,11 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   PBTrialTowerItemWraper getTrialTower(int index) const { return elementOr(TrialTower, index); }
   PBRandomTowerItemWraper getRandomTower(int index) const { return elementOr(RandomTower, index); }
 
+  // Items
+
+  /// The bag's first entry that holds the item, else its first free one, else -1.
+  int getItemSlot(int item) const;
+
   // Command spells
 
   /// The table row of the spell in a slot of the pack.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "cscommon/base/Calendar.h"
 #include "cscommon/protocol/SyncStream.h"
 #include "sandbox/world/Feature.h"
 
 namespace sandbox {
 namespace {
-
-constexpr int kSecondsPerDay = 86'400;
 
 void run(const std::vector<Handlers::Hook>& hooks, Context& context) {
   for (const auto& hook : hooks) hook(context);

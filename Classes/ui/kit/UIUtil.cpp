@@ -49,7 +49,6 @@ constexpr Vec2 kShakeSwing{0, 9};
 constexpr float kShakeStepSeconds = 0.05f;
 constexpr float kClickRadius = 50;
 constexpr float kSecondsPerSheetFrame = 0.1f;
-constexpr int kNoItem = -1;
 
 /// 0 to 99, from the generator's 31 bits.
 int rollPercent() { return static_cast<int>(int64_t{SysRandom::randValue()} * 100 >> 31); }
@@ -115,14 +114,7 @@ Sprite* UIUtil::createPlistAniSprite(std::string_view plistFile, std::string_vie
   return sprite;
 }
 
-int UIUtil::getItemSlot(int item) {
-  const auto& bag = LogicPlayer::instance()->ItemPack;
-  for (const int wanted : {item, kNoItem}) {
-    const auto entry = std::ranges::find(bag, wanted, &PBItemDataWraper::Id);
-    if (entry != bag.end()) return static_cast<int>(entry - bag.begin());
-  }
-  return -1;
-}
+int UIUtil::getItemSlot(int item) { return LogicPlayer::instance()->getItemSlot(item); }
 
 void UIUtil::setStrAccountAndPassword(std::string_view account, std::string_view password) {
   LoginModule::instance()->setStrAccountAndPassword(account, password);

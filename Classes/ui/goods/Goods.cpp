@@ -1,0 +1,26 @@
+#include "Classes/ui/goods/Goods.h"
+
+#include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/tables/ItemTables.h"
+
+namespace Goods {
+
+std::string iconOf(int id) {
+  if (isItem(id)) return ItemTable::instance()->getItemElement(id).RESOURCES;
+  return isServant(id) ? ServantLook::modelOf(id).HEAD : std::string();
+}
+
+std::string nameOf(int id) {
+  if (isItem(id)) return ItemTable::instance()->getItemElement(id).NAME;
+  return isServant(id) ? ServantLook::heroOf(id).NAME : std::string();
+}
+
+bool showIcon(engine::ImageView& image, int id) {
+  if (!isItem(id) && !isServant(id)) return false;
+  image.load(iconOf(id));
+  return true;
+}
+
+std::string timesText(int count) { return 'x' + std::to_string(count); }
+
+}  // namespace Goods

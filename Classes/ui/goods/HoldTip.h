@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/widgets/ScrollView.h"
+
+/// The tip that names and describes an icon while a finger rests on it. It opens towards the middle
+/// of the stage, and the list around the icon stands still meanwhile.
+class HoldTip : public engine::Node {
+ public:
+  struct Text {
+    std::string name;
+    std::string description;
+  };
+  /// Asked when the tip is due; nothing shows no tip.
+  using Describe = std::function<std::optional<Text>(const engine::Widget& icon)>;
+
+  /// Takes over the icon's touch handler. The tip will be a child of `screen`.
+  static void attach(engine::Widget& icon, engine::Node& screen, Describe describe);
+  /// For an icon whose user data is an item's id. Any other value shows no tip.
+  static void attachItem(engine::Widget& icon, engine::Node& screen);
+
+  /// The lower left corner of a tip beside the icon, all in stage coordinates.
+  static engine::Vec2 placeBeside(engine::Vec2 icon, float iconWidth, engine::Size tip);
+
+  bool init(engine::Widget& icon, Describe describe);
+
+ private:
+  void show(const Describe& describe);
+  void followFinger(const engine::Touch& touch);
+
+  engine::Weak<engine::Widget> m_icon;
+  engine::Weak<engine::ScrollView> m_list;
+  engine::Vec2 m_listPosition;
+  bool m_shown = false;
+};
