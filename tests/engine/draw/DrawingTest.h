@@ -2,17 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
-#include "engine/Content.h"
-#include "engine/Director.h"
-#include "engine/Files.h"
 #include "engine/Surface.h"
 #include "engine/draw/Renderer.h"
+#include "tests/engine/TestStage.h"
 
 namespace engine {
 
@@ -28,30 +23,9 @@ MATCHER_P(IsAbout, color, "") {
   return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) <= 4;
 }
 
-/// An empty stage, a content folder of the test's own in front of the sample's, and an off-screen
-/// surface once something is drawn.
-class DrawingTest : public testing::Test {
+/// A test stage with an off-screen surface, opened once something is drawn.
+class DrawingTest : public testing::Test, protected TestStage {
  protected:
-  DrawingTest() {
-    EXPECT_NE(mkdtemp(m_folder.data()), nullptr);
-    Files::setContentRoots({m_folder, "content"});
-    Content::clearReports();
-  }
-
-  ~DrawingTest() override {
-    Director::instance()->reset();
-    // Twice: one cache may hold what is in another.
-    Content::purgeCaches();
-    Content::purgeCaches();
-    Content::clearReports();
-    Files::setContentRoots({"."});
-    std::filesystem::remove_all(m_folder);
-  }
-
-  void write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(m_folder + "/" + name, std::ios::binary) << bytes;
-  }
-
   /// A picture of equal squares, given row by row.
   void writeSquares(const std::string& name, int side,
                     const std::vector<std::vector<Color>>& rows) const {
@@ -59,7 +33,7 @@ class DrawingTest : public testing::Test {
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) image.at(x, y) = rows[y / side][x / side];
     }
-    ASSERT_TRUE(image.savePng(m_folder + "/" + name));
+    ASSERT_TRUE(image.savePng(pathOf(name)));
   }
 
   /// Puts the node on the stage, with its lower left corner at `corner`.
@@ -67,17 +41,14 @@ class DrawingTest : public testing::Test {
   T* show(T* node, Vec2 corner = {}) {
     node->setAnchor({});
     node->setPosition(corner);
-    Director::instance()->stage().addChild(node);
-    return node;
+    return add(node);
   }
-
-  void step(float seconds) { Director::instance()->step(seconds); }
 
   /// Draws the stage, or what `paint` draws, and keeps the frame.
   void render(const std::function<void()>& paint = nullptr) {
     if (!surface) surface.emplace(Surface::Options{.offscreen = true});
     renderer.beginFrame(surface->width(), surface->height());
-    paint ? paint() : Director::instance()->draw(renderer);
+    paint ? paint() : director().draw(renderer);
     renderer.endFrame();
     frame = renderer.readPixels();
   }
@@ -89,9 +60,6 @@ class DrawingTest : public testing::Test {
   std::optional<Surface> surface;
   Renderer renderer;
   Image frame;
-
- private:
-  std::string m_folder = testing::TempDir() + "sixfold-drawing-XXXXXX";
 };
 
 }  // namespace engine
