@@ -126,6 +126,12 @@ std::string Session::saveShot(const std::string& name) {
   return path;
 }
 
+void Session::mark() {
+  // Most frames so far were not drawn; what they would have uploaded belongs to them.
+  if (hasStarted()) draw(false);
+  m_meter.mark();
+}
+
 void Session::draw(bool rasterizing) {
   m_renderer->setRasterizing(rasterizing);
   m_renderer->beginFrame(m_surface->width(), m_surface->height());

@@ -51,7 +51,9 @@ class Session {
   void checkContent() const;
   /// Returns the file's path.
   std::string saveShot(const std::string& name);
-  Meter& meter() { return m_meter; }
+  /// From here on every frame is drawn and timed.
+  void mark();
+  const Meter& meter() const { return m_meter; }
 
  private:
   void draw(bool rasterizing);

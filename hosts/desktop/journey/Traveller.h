@@ -63,7 +63,7 @@ class Traveller {
   void remember(Words& words);
   void shot(Words& words) { m_session.saveShot(words.take()); }
   void tree(Words&);
-  void mark(Words&) { m_session.meter().mark(); }
+  void mark(Words&) { m_session.mark(); }
   void figure(Words& words);
 
   void player(Words& words) { logInAs(words.take()); }
