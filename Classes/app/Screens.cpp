@@ -4,6 +4,7 @@
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
+#include "Classes/screens/servant/CreateTeamLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 
@@ -52,7 +53,7 @@ Node* ladder() { return notAvailable(); }
 
 Node* servantHall() { return notAvailable(); }
 
-Node* teamFormation() { return notAvailable(); }
+Node* teamFormation() { return CreateTeamLayer::create(); }
 
 Node* growWash() { return notAvailable(); }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFamilies = 3;
 constexpr int kCaptainPlace = 4;
+constexpr int kHelperPlace = 5;
 constexpr int kFirstNeighbourId = 101;
 constexpr int kFirstBagItem = 1001000;
 constexpr int kEveryGuideStep = -1;
@@ -92,6 +93,8 @@ Player veteran(int64_t id, std::string_view nickname, size_t servants) {
   }
 
   field(player, kVeteranTeam, 35);
+  // No level opens a sixth place on the field: a helper stands there.
+  player.BattleArrayGroup[0].BattleChar[kHelperPlace] = -1;
   for (size_t n = kVeteranTeam.size(); n < servants; ++n) {
     // Every other spare has reached its first level cap, and so can be advanced.
     raise(player, player.addServant(nthServantType(n)), n % 2 == 0 ? 10 : 1);

@@ -29,6 +29,7 @@ std::string ModelStage::exportFile(const ModelElement& model) {
 Armature* ModelStage::createFigure(const ModelElement& model) {
   if (model.MODEL.empty()) return nullptr;
   Armature* figure = Armature::create(exportFile(model), model.MODEL);
+  figure->setName(model.MODEL);
   figure->play("stand");
   figure->setScale(std::strtof(model.OFSIZE.c_str(), nullptr));
   if (model.DIRECTION == kMirrored) figure->setRotationY(180);

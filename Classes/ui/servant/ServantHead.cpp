@@ -18,3 +18,8 @@ void ServantHead::build(Layout layout, const LogicServant& servant) {
   m_layout.setVisible("dyimg_Captain", m_packIndex == Roster::kCaptain);
   ServantLook::showPortraitGem(m_layout.image("dyimg_gemstone"), servant.getStone());
 }
+
+void ServantHead::setInBattle(bool inBattle) {
+  m_inBattle = inBattle;
+  m_layout.setVisible("dyimg_tip", inBattle);
+}

@@ -14,8 +14,8 @@ class ServantHead : public engine::Panel {
   const Layout& layout() const { return m_layout; }
   PagedGrid::Cell asCell() { return {this, &headImage(), &selectionFrame()}; }
 
-  void setInBattle(bool inBattle) { m_layout.setVisible("dyimg_tip", inBattle); }
-  bool getBattleState() const { return m_layout.get("dyimg_tip").isVisible(); }
+  void setInBattle(bool inBattle);
+  bool getBattleState() const { return m_inBattle; }
   void setSelectedState(bool selected) { selectionFrame().setVisible(selected); }
 
  protected:
@@ -27,4 +27,7 @@ class ServantHead : public engine::Panel {
 
   Layout m_layout;
   int m_packIndex = -1;
+
+ private:
+  bool m_inBattle = false;
 };

@@ -42,6 +42,7 @@ constexpr std::string_view kJobKeys[] = {"jian_bing",  "qiang_bing", "gong_bing"
 constexpr int kNoStep = -1;
 constexpr int kClosedSlot = -1;
 constexpr int kOpenSlot = 0;
+constexpr float kSmallSkillScale = 0.25f;
 
 template <class T, size_t N>
 const T* entry(const T (&table)[N], int number, int first = 0) {
@@ -115,6 +116,11 @@ bool isSkill(int skillId) { return skillId != kClosedSlot && skillId != kOpenSlo
 void showSkill(ImageView& image, int skillId) {
   image.setVisible(isSkill(skillId));
   if (isSkill(skillId)) image.load(SkillTable::instance()->getSkillElement(skillId).ICON);
+}
+
+void showSmallSkill(ImageView& image, int skillId) {
+  showSkill(image, skillId);
+  image.setScale(kSmallSkillScale);
 }
 
 }  // namespace ServantLook

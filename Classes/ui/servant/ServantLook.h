@@ -57,5 +57,7 @@ std::string jobText(int job);
 bool isSkill(int skillId);
 /// Shows the skill's icon, or hides the image when the slot holds none.
 void showSkill(engine::ImageView& image, int skillId);
+/// The same at the size of a card's row of skills.
+void showSmallSkill(engine::ImageView& image, int skillId);
 
 }  // namespace ServantLook

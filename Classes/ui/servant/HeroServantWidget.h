@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Classes/player/LogicServant.h"
+#include "Classes/ui/kit/Layout.h"
+
+/// A servant's card in a picker: head, name in its rarity's colour, level, job, gem and skills.
+class HeroServantWidget : public engine::Panel {
+ public:
+  static HeroServantWidget* create(const LogicServant& servant) {
+    return engine::create<HeroServantWidget>(servant);
+  }
+  bool init(const LogicServant& servant);
+
+  const Layout& layout() const { return m_layout; }
+  /// The model's rarity, not the servant's grade.
+  int getTone() const { return m_rarity; }
+  int getPackageIndex() const { return m_packIndex; }
+
+  void setSelctedState(bool selected) { m_layout.setVisible("dyimg_selected", selected); }
+  /// Shows the six `SkillId` slots of a record instead. A list of another length changes nothing.
+  void setSkill(const std::vector<int>& skillIds);
+
+ private:
+  void showSkills(std::span<const int> skillIds);
+
+  Layout m_layout;
+  int m_packIndex = -1;
+  int m_rarity = -1;
+};

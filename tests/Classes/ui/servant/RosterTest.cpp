@@ -1,0 +1,40 @@
+#include "Classes/ui/servant/Roster.h"
+
+#include "tests/Classes/ui/servant/ServantTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kArcher = 3;
+
+class Rosters : public ServantTest {
+ protected:
+  static std::vector<int> listed(const Roster::Query& query) {
+    std::vector<int> indexes;
+    for (const servantInfo& entry : Roster::list(query)) {
+      indexes.push_back(entry.servant.getPackIndex());
+    }
+    return indexes;
+  }
+};
+
+TEST_F(Rosters, TheLineUpComesFirstThenTheCaptainTheGradeAndTheLevel) {
+  own(0, kCorin, 0, 1);
+  own(1, kSylva, 2, 5);
+  own(2, 0);
+  own(3, kCorin, 2, 9);
+  own(4, kSylva, 1, 15);
+  own(5, kSylva, 2, 5);
+  own(399, kSylva, 3, 1);
+  player().BattleArrayActive = 1;
+  player().BattleArrayGroup[1].BattleChar = {4, -1, 0, -1, -1, -1, -1, -1, -1, 5};
+
+  EXPECT_THAT(listed({}), ElementsAre(0, 5, 4, 399, 3, 1));
+  EXPECT_THAT(listed({.job = kArcher}), ElementsAre(5, 4, 399, 1));
+  EXPECT_THAT(listed({.order = Roster::inPackOrder}), ElementsAre(0, 4, 5, 1, 3, 399));
+  EXPECT_THAT(listed({.lineUp = player().getBattleArray(0)}), ElementsAre(0, 399, 3, 1, 5, 4));
+  EXPECT_FALSE(Roster::strongestFirst(player().getServant(0), player().getServant(0)));
+}
+
+}  // namespace
