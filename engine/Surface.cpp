@@ -109,8 +109,9 @@ void Surface::contextWasRebuilt() { GlObject::abandonAll(); }
 
 #ifdef __SANITIZE_ADDRESS__
 // Where there is a display, SDL tries the desktop's message bus, whose library then loses a buffer.
-// No code of ours runs below that library, so this can hide no leak of ours.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+// No code of ours runs below that library, so this can hide no leak of ours. Weak, because the
+// picture tool has a list of its own.
+extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so";
 }
 #endif
