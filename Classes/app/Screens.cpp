@@ -1,6 +1,10 @@
 #include "Classes/ui/Screens.h"
 
 #include "Classes/screens/battle/InterludeAnimation.h"
+#include "Classes/screens/chat/BroadcastLayer.h"
+#include "Classes/screens/chat/Chat.h"
+#include "Classes/screens/city/MainMapLayer.h"
+#include "Classes/screens/city/MainMenuMoney.h"
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
@@ -29,9 +33,9 @@ Node* characterCreation() { return SelectInfoLayer::create(); }
 
 Node* settings() { return SetingLayer::create(); }
 
-Node* hub() { return notAvailable(); }
+Node* hub() { return MainMapLayer::create(); }
 
-Node* currencyBar() { return nullptr; }
+Node* currencyBar() { return MainMenuMoney::create(); }
 
 Node* cityLord() { return notAvailable(); }
 
@@ -85,9 +89,9 @@ Node* activities() { return notAvailable(); }
 
 Node* giftCode() { return notAvailable(); }
 
-Layer* chatTicker() { return nullptr; }
+Layer* chatTicker() { return Chat::instance(); }
 
-Node* announcements(OpenedBy) { return notAvailable(); }
+Node* announcements(OpenedBy opener) { return BroadcastLayer::create(opener); }
 
 Node* chatWindow() { return notAvailable(); }
 

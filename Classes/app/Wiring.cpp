@@ -5,6 +5,7 @@
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
 #include "Classes/modules/LoginModule.h"
+#include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/net/GameServer.h"
@@ -41,6 +42,7 @@ void createModules() {
   CheckInModule::instance();
   LoginModule::instance();
   PlayerModule::instance();
+  TalkModule::instance();
   TaskModule::instance();
   TradeModule::instance();
 }

@@ -1,0 +1,101 @@
+#include "Classes/screens/chat/Chat.h"
+
+#include "Classes/modules/ChatInbox.h"
+#include "Classes/modules/TalkModule.h"
+#include "Classes/ui/kit/Texts.h"
+#include "cscommon/tables/ServantTables.h"
+#include "cscommon/tables/ShopTables.h"
+#include "engine/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPollSeconds = 0.5f;
+constexpr float kAnnouncementSeconds = 60;
+constexpr float kCrossingSeconds = 10;
+/// How far to the right of their places in the layout the widgets set out.
+constexpr float kTextLead = 100;
+constexpr float kVipLead = 85;
+/// An `IsEgg` that makes the line a UI text about a player and a servant.
+constexpr int kTemplatedNotice = 11;
+
+std::string tickerText(const SCTalkWraper& line) {
+  if (line.ToPlayer == ChatChannel::World) return "[" + line.FromPlayerName + "]:" + line.Msg;
+  if (line.IsEgg != kTemplatedNotice) return uiText("xi_tong") + " " + line.Msg;
+  const HeroElement& hero = HeroTable::instance()->getHeroElement(static_cast<int>(line.ServantId));
+  return uiText(line.TableId, line.PlayerName, hero.NAME);
+}
+
+}  // namespace
+
+Chat* Chat::instance() {
+  static Weak<Chat> ticker;
+  if (!ticker) ticker = create();
+  return ticker;
+}
+
+bool Chat::init() {
+  loadLayout("cocosui/chat.json");
+  m_text = findRunner("dylab_tip", kTextLead);
+  m_vipBadge = findRunner("dyimg_vip", kVipLead);
+  m_vipLevel = findRunner("dyat_viplevel", kVipLead);
+  rest();
+  every(kPollSeconds, [this] { recieveMsg(); });
+  every(kAnnouncementSeconds, [this] { updateAddTips(); });
+  return true;
+}
+
+Chat::Runner Chat::findRunner(std::string_view name, float lead) const {
+  Widget& widget = m_layout.get(name);
+  return {&widget, widget.position() + Vec2{lead, 0}};
+}
+
+void Chat::recieveMsg() {
+  std::vector<SCTalkWraper> lines;
+  for (SCTalkWraper line; TalkModule::instance()->popTalkingMsg(line);) lines.push_back(line);
+  for (SCTalkWraper& line : ChatInbox::instance()->receive(lines)) {
+    m_queue.push_back(std::move(line));
+  }
+  upDateSmallTip();
+}
+
+void Chat::updateAddTips() {
+  const AnnouncementTable& table = *AnnouncementTable::instance();
+  if (m_nextAnnouncement > std::ssize(table.getAllAnnouncementElement())) m_nextAnnouncement = 1;
+  m_queue.push_back({.Msg = table.getAnnouncementElement(m_nextAnnouncement++).TEXT});
+  upDateSmallTip();
+}
+
+void Chat::upDateSmallTip() {
+  if (m_busy || m_queue.empty()) return;
+  m_busy = true;
+  const SCTalkWraper line = std::move(m_queue.front());
+  m_queue.pop_front();
+
+  Widget& strip = m_layout.get("dyimg_tip");
+  strip.setVisible(true);
+  m_layout.setText("dylab_tip", tickerText(line));
+  const float distance = m_text.widget->size().width + strip.size().width;
+  sendAcross(m_text, distance);
+  if (line.ToPlayer == ChatChannel::World) {
+    m_layout.setText("dyat_viplevel", line.VipLevel);
+    sendAcross(m_vipBadge, distance);
+    sendAcross(m_vipLevel, distance);
+  }
+  after(kCrossingSeconds, [this] { rest(); });
+}
+
+void Chat::sendAcross(const Runner& runner, float distance) {
+  runner.widget->stopActions();
+  runner.widget->setVisible(true);
+  runner.widget->setPosition(runner.start);
+  runner.widget->runAction(act::moveBy(kCrossingSeconds, {-distance, 0}));
+}
+
+void Chat::rest() {
+  m_busy = false;
+  for (const auto* name : {"dyimg_tip", "dylab_tip", "dyimg_vip", "dyat_viplevel"}) {
+    m_layout.setVisible(name, false);
+  }
+}
