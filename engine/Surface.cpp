@@ -114,4 +114,10 @@ void Surface::contextWasRebuilt() { GlObject::abandonAll(); }
 extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so";
 }
+
+// The graphics driver's thread-local blocks come from the heap. GCC 12's sanitizer guesses their
+// bounds, now and then wrongly, and its leak check then crashes at exit.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 #endif
