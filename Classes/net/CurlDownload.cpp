@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
-#include "platform/WebAddress.h"
 
 namespace {
 
@@ -64,10 +63,11 @@ bool CurlDownload::doDownload(const std::string& folder, const std::string& base
 
 bool CurlDownload::get(const std::string& url, std::chrono::seconds timeLimit, Receiver receiver) {
   CURL* curl = m_handle.get();
-  if (!curl || !isWebAddress(url)) return false;
+  if (!curl) return false;
 
   curl_easy_reset(curl);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

@@ -9,8 +9,8 @@
 
 #include "Classes/net/ResourceList.h"
 
-/// Blocking GETs over http and https, for one thread at a time. A transfer succeeds only with
-/// status 200, and fails when it stalls.
+/// Blocking GETs over http and https, for one thread at a time. An address without a scheme is an
+/// http one. A transfer succeeds only with status 200, and fails when it stalls.
 class CurlDownload {
  public:
   /// Gets the number of bytes received so far.

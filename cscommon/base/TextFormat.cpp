@@ -76,7 +76,9 @@ std::string render(double number, const Conversion& conversion) {
 
 std::string render(int64_t number, const Conversion& conversion) {
   if (conversion.letter == 'f') return render(static_cast<double>(number), conversion);
-  return paddedNumber(std::to_string(number), conversion);
+  // For a whole number the precision is the least count of digits.
+  const int width = conversion.precision.value_or(0) + (number < 0 ? 1 : 0);
+  return paddedNumber(fmt::format("{:0{}}", number, width), conversion);
 }
 
 }  // namespace

@@ -190,6 +190,13 @@ TEST_F(Downloads, OnlyAVersionThatArrivedAndDiffersIsAMismatch) {
   EXPECT_FALSE(manager.check_server_version());
 }
 
+TEST_F(Downloads, AnEndpointNeedNotNameItsScheme) {
+  web.serve("/news", "Welcome");
+  GameServerData::instance()->setValue(Endpoint::kNews,
+                                       "127.0.0.1:" + std::to_string(web.port()) + "/news");
+  EXPECT_EQ(manager.getServerNews(), "Welcome");
+}
+
 TEST_F(Downloads, NothingButAWholeAnswerFromTheWebReplacesAFile) {
   LoopbackServer refusing, silent;
   silent.listen();

@@ -7,6 +7,7 @@ namespace {
 TEST(TextFormat, FillsInNumbersAndStrings) {
   EXPECT_EQ(formatText("%s 获得 %d/%i, 5%%", std::string("Pip"), -3, 4u), "Pip 获得 -3/4, 5%");
   EXPECT_EQ(formatText("%02d:%02d %04d %+d", 7, 123, -5, 1), "07:123 -005 +1");
+  EXPECT_EQ(formatText("%.2d:%.2d [%4.2d]", 7, 123, -5), "07:123 [ -05]");
   EXPECT_EQ(formatText("[%4s][%-4d]", "ab", 1), "[  ab][1   ]");
   EXPECT_EQ(formatText("%.1f %6.2f %f", 2.26f, 3, 0.5), "2.3   3.00 0.500000");
   EXPECT_EQ(formatText("%lld", 5'000'000'000), "5000000000");
