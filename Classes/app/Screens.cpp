@@ -1,5 +1,7 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/screens/activity/NoviceGiftLayer.h"
+#include "Classes/screens/activity/QianDaoUILayer.h"
 #include "Classes/screens/battle/InterludeAnimation.h"
 #include "Classes/screens/chat/BroadcastLayer.h"
 #include "Classes/screens/chat/Chat.h"
@@ -9,6 +11,10 @@
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
+#include "Classes/screens/shop/BuyCoinTipLayer.h"
+#include "Classes/screens/shop/BuyDiamondLayer.h"
+#include "Classes/screens/shop/BuyPhysicalTipLayer.h"
+#include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 
@@ -71,17 +77,19 @@ Node* commandSpells() { return notAvailable(); }
 
 Node* equipment() { return notAvailable(); }
 
-Node* topUp() { return notAvailable(); }
+Node* topUp() { return BuyDiamondLayer::create(); }
 
-Node* vipPrivileges(int) { return notAvailable(); }
+Node* vipPrivileges(int vipLevel) { return VipTeQuanLayer::create(vipLevel); }
 
-Node* buyCoins() { return notAvailable(); }
+Node* storeReceipts() { return notAvailable(); }
 
-Node* buyStamina() { return notAvailable(); }
+Node* buyCoins() { return BuyCoinTipLayer::create(); }
 
-Node* signIn(OpenedBy) { return notAvailable(); }
+Node* buyStamina() { return BuyPhysicalTipLayer::create(); }
 
-Node* novicePacks(OpenedBy) { return notAvailable(); }
+Node* signIn(OpenedBy opener) { return QianDaoUILayer::create(opener); }
+
+Node* novicePacks(OpenedBy opener) { return NoviceGiftLayer::create(opener); }
 
 Node* shop() { return notAvailable(); }
 

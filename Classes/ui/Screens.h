@@ -48,6 +48,7 @@ engine::Node* equipment();
 // Purchases and gifts
 engine::Node* topUp();
 engine::Node* vipPrivileges(int vipLevel);
+engine::Node* storeReceipts();
 engine::Node* buyCoins();
 engine::Node* buyStamina();
 engine::Node* signIn(OpenedBy opener);

@@ -9,6 +9,8 @@ inline constexpr int Lookout = -129;
 inline constexpr int Dialog = -128;
 inline constexpr int GuideDialog = -100;
 inline constexpr int CurrencyBar = -2;
+/// A board that lies over the hub and its menu.
+inline constexpr int Board = -2;
 /// A window or menu that lies over its screen.
 inline constexpr int Window = -1;
 inline constexpr int Screen = 0;
