@@ -2,6 +2,7 @@
 
 #include "Classes/device/SaveData.h"
 #include "Classes/modules/TalkModule.h"
+#include "Classes/modules/TradeModule.h"
 #include "Classes/net/XmlServerListMap.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
@@ -25,6 +26,16 @@ constexpr float kRowSpace = 20;
 int getServerId() {
   const std::string name = SaveData::instance()->getValue(SaveKey::kGameServer);
   return XmlServerListMap::instance()->getServer(name).distId;
+}
+
+/// The novice packs go before the sign-in for as long as they last. Null when no gift waits.
+Node* giftBoard() {
+  const TradeModule& trade = *TradeModule::instance();
+  if (!trade.areNovicePacksOver()) {
+    return trade.todaysNovicePack() ? Screens::novicePacks(Screens::OpenedBy::Login) : nullptr;
+  }
+  const bool canSignIn = LogicPlayer::instance()->FetchContinuousPrize > 0;
+  return canSignIn ? Screens::signIn(Screens::OpenedBy::Login) : nullptr;
 }
 
 Label* makeParagraph(std::string_view text, Color color, float width) {
@@ -76,5 +87,7 @@ void BroadcastLayer::appendRow(const Notice& notice, float gap) {
 
 void BroadcastLayer::leadOn() {
   auto* hub = dynamic_cast<UIBaseGuideLayer*>(parent());
-  if (hub) hub->isSetVisible();
+  if (!hub) return;
+  if (Node* board = giftBoard()) return hub->addChild(board, z());
+  hub->isSetVisible();
 }

@@ -1,11 +1,12 @@
 #include "Classes/screens/city/MainMenu.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "Classes/device/SaveData.h"
 #include "Classes/modules/ChatInbox.h"
+#include "Classes/modules/CheckInModule.h"
 #include "Classes/modules/TalkModule.h"
+#include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/city/MenuMarkers.h"
@@ -77,12 +78,6 @@ bool isDanPrizeDue() {
          std::ranges::any_of(NewGuideTable::instance()->getAllNewGuideElement(), showedLordPage);
 }
 
-int localHour(std::time_t time) {
-  std::tm local{};
-  localtime_r(&time, &local);
-  return local.tm_hour;
-}
-
 }  // namespace
 
 bool MainMenu::init() {
@@ -98,6 +93,8 @@ bool MainMenu::init() {
     m_layout.get(halo).runAction(act::forever(act::rotateBy(kHaloTurnSeconds, 360)));
   }
   m_mailHome = m_layout.get("dybtn_mail").position();
+  offerNovicePacks();
+  TradeModule::instance()->SetMainMenuPage(this);
 
   showProfile();
   markTasksAndFriends();
@@ -135,6 +132,15 @@ void MainMenu::openMail() {
   GameMainScene::showTips(uiText("dang_qian_you_xiang_wei_kong"));
 }
 
+void MainMenu::offerNovicePacks() {
+  const TradeModule& trade = *TradeModule::instance();
+  m_layout.setVisible("dyimg_7days", trade.todaysNovicePack().has_value());
+  if (!trade.areNovicePacksOver()) return;
+  m_layout.setEnabled("dybtn_7days", false);
+  m_layout.setVisible("dyimg_texiao_1", false);
+  m_layout.get("dyimg_texiao_1").stopActions();
+}
+
 void MainMenu::showProfile() {
   const LogicPlayer& player = *LogicPlayer::instance();
   m_layout.setText("dylab_lv", player.BaseLevel);
@@ -152,11 +158,10 @@ void MainMenu::markTasksAndFriends() {
 }
 
 void MainMenu::markMailAndNotices() {
-  const LogicPlayer& player = *LogicPlayer::instance();
-  setMailJumping(MenuMarkers::hasUnreadMail(player));
+  setMailJumping(MenuMarkers::hasUnreadMail(*LogicPlayer::instance()));
   m_layout.setVisible("dyimg_msgtippoint", !TalkModule::instance()->isExistNewBroadcast());
   m_layout.setVisible("dyimg_ptaskpoint_check",
-                      MenuMarkers::hasDailyStamina(player, localHour(player.getServerTime())));
+                      CheckInModule::instance()->staminaSlotToCollect().has_value());
 }
 
 void MainMenu::setMailJumping(bool jumping) {

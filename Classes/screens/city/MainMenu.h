@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Classes/modules/TradePages.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
 /// The menu over the city: the player's portrait, the buttons of the features that have no
 /// building, a panel of further buttons that slides in, and the marks that call for attention.
-class MainMenu : public UIBaseGuideLayer {
+class MainMenu : public UIBaseGuideLayer, public MainMenuPage {
  public:
   static MainMenu* create() { return engine::create<MainMenu>(); }
   bool init();
+
+  /// The button of the events stays, whatever was bought.
+  void ShowBtnFirstRecharged(bool /*show*/) override {}
 
  private:
   void bindEntries();
@@ -15,6 +19,7 @@ class MainMenu : public UIBaseGuideLayer {
   void onEntry(std::string_view name, std::function<void()> open);
   void openMail();
 
+  void offerNovicePacks();
   void showProfile();
   void markTasksAndFriends();
   void markMailAndNotices();

@@ -2,6 +2,7 @@
 
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/goods/VipUtill.h"
 #include "Classes/ui/kit/Texts.h"
 #include "cscommon/tables/PlayerTables.h"
 
@@ -33,6 +34,14 @@ void MainMenuMoney::showAmounts() {
 
 void MainMenuMoney::menuBuyDiamondEvent() { addChild(Screens::topUp(), kDialogZ); }
 
-void MainMenuMoney::menuBuyCoinEvent() { addChild(Screens::buyCoins(), kDialogZ); }
+void MainMenuMoney::menuBuyCoinEvent() {
+  if (vipAllows(VipConfig::CoinPurchases)) addChild(Screens::buyCoins(), kDialogZ);
+}
 
-void MainMenuMoney::menuBuyPhyEvent() { addChild(Screens::buyStamina(), kDialogZ); }
+void MainMenuMoney::menuBuyPhyEvent() {
+  if (vipAllows(VipConfig::StaminaPurchases)) addChild(Screens::buyStamina(), kDialogZ);
+}
+
+bool MainMenuMoney::vipAllows(int purchase) {
+  return VipUtill::showVipTip(purchase, LogicPlayer::instance()->VipLevel, parent());
+}

@@ -14,4 +14,6 @@ class MainMenuMoney : public LayoutLayer {
   void menuBuyDiamondEvent();
   void menuBuyCoinEvent();
   void menuBuyPhyEvent();
+  /// If not, the player is told of the limit.
+  bool vipAllows(int purchase);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cscommon/lookups/TableUtil.h"
 #include "cscommon/protocol/SyncedValues.h"
 #include "cscommon/servant/ServantUtil.h"
 
@@ -39,10 +38,6 @@ bool hasExperienceBook(const SyncedValues& player) {
   return std::ranges::any_of(kExperienceBooks, [&player](int book) {
     return ServantUtil::getPlayerItemCount(player.ItemPack, book) > 0;
   });
-}
-
-bool hasDailyStamina(const SyncedValues& player, int hour) {
-  return player.DayFetchPhyLevel < TableUtil::getDaliyFetchPhyLeve(hour);
 }
 
 }  // namespace MenuMarkers

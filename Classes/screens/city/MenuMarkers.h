@@ -10,7 +10,5 @@ bool hasFriendRequest(const SyncedValues& player);
 bool hasMail(const SyncedValues& player);
 bool hasUnreadMail(const SyncedValues& player);
 bool hasExperienceBook(const SyncedValues& player);
-/// Whether a stamina window is open at that hour which the player has not claimed.
-bool hasDailyStamina(const SyncedValues& player, int hour);
 
 }  // namespace MenuMarkers
