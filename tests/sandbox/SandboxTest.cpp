@@ -9,6 +9,7 @@
 #include "cscommon/base/Host.h"
 #include "cscommon/protocol/MsgShareBuf.h"
 #include "cscommon/protocol/Progress.h"
+#include "cscommon/protocol/Purchases.h"
 #include "cscommon/protocol/Replies.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/protocol/SyncStream.h"
@@ -274,6 +275,41 @@ TEST_F(SandboxTest, AnAnonymousPlayerComesBackByIdOrByABoundName) {
   EXPECT_EQ(failureOf(CSBindNameWraper{.Name = "bob", .Pw = "pw", .UserId = 101}), 2);
   loginBy(CSBindNameWraper{.Name = "bob", .Pw = "pw", .UserId = id});
   EXPECT_EQ(enter(loginBy(CSLoginNamePwWraper{.Name = "bob", .Pw = "pw"}))->values.BaseId, id);
+}
+
+TEST_F(SandboxTest, EachLimitedPurchaseEndsAtTheVipLimit) {
+  const struct {
+    BuyType type;
+    int target;
+    int diamondsInAll;
+  } kCases[] = {
+      {BuyType::Stamina, -1, 4 * 30},       {BuyType::Coins, -1, 8 * 20},
+      {BuyType::NormalFights, 101, 2 * 20}, {BuyType::EliteFights, 999, 0},
+      {BuyType::EliteFights, 101, 20},      {BuyType::ArenaChallenges, -1, 10 + 20 + 30 + 40},
+      {BuyType::TrialTowerReset, 0, 20},    {BuyType::RandomTowerReset, 1, 20},
+      {BuyType::RandomTowerReset, -1, 0},
+  };
+
+  const auto client = enterAs("veteran");
+  for (const auto& [type, target, diamondsInAll] : kCases) {
+    const CSBuyItemWraper request{.ItemType = static_cast<int>(type), .Para1 = target};
+    const int before = client->values.MoneyDiamond;
+    for (int attempt = 0; attempt < 10; ++attempt) client->ask(request);
+    EXPECT_EQ(before - client->values.MoneyDiamond, diamondsInAll) << request.ItemType;
+  }
+}
+
+TEST_F(SandboxTest, TheShopSaysWhyAPackIsNotToBeHad) {
+  const std::pair<int, int> kCases[] = {
+      {52, ShopError::None},     {52, ShopError::AlreadyClaimed}, {53, ShopError::VipLevelTooLow},
+      {62, ShopError::TooEarly}, {96, ShopError::None},           {999, ShopError::InvalidGoods}};
+
+  const auto client = enterAs("veteran");
+  for (const auto& [shopId, error] : kCases) {
+    client->ask(CSBuyInShopWraper{.BuyID = shopId});
+    EXPECT_EQ(client->reply<SCBuyInShopWraper>().value().Error, error) << shopId;
+  }
+  EXPECT_EQ(client->values.ServantPack[60].IdType, 900018);
 }
 
 }  // namespace

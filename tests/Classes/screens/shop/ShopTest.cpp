@@ -1,0 +1,97 @@
+#include "Classes/device/GameServerData.h"
+#include "Classes/screens/shop/BuyDiamondLayer.h"
+#include "Classes/screens/shop/BuyGoodsTipsLayer.h"
+#include "Classes/screens/shop/Payment.h"
+#include "Classes/screens/shop/Purchase.h"
+#include "Classes/screens/shop/VipProgress.h"
+#include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/tables/PlayerTables.h"
+#include "cscommon/tables/ShopTables.h"
+#include "tests/Classes/ui/goods/GoodsTest.h"
+
+namespace {
+
+using Shop = GoodsTest;
+
+TEST_F(Shop, APaymentNamesThePlayerTheTimeAndTheServer) {
+  GameServerData::instance()->setValue(Endpoint::kPaymentHost, "pay.example");
+  player().BaseId = 42;
+  const ChargeUCElement charge{.CHARGEID = 3, .RMB = 30, .DIAMOND = 600, .DIAMOND1 = 300};
+
+  const Payment payment = Payment::of(charge, player(), 900, 7);
+  EXPECT_EQ(payment.orderId, "42_900");
+  EXPECT_EQ(payment.customInfo, "42_900#7");
+  EXPECT_EQ(payment.notifyUrl, "http://pay.example:9999/gmc.php?ACT=uccallback");
+  EXPECT_EQ(payment.diamonds, 600);
+
+  player().LimitedPurchaseID[2] = charge.CHARGEID;
+  EXPECT_EQ(Payment::of(charge, player(), 900, 7).diamonds, 300);
+}
+
+TEST_F(Shop, VipProgressCountsBothTotalsAndSurvivesAMissingPrice) {
+  VipprerogativeTable::instance()->assign({{.VIPID = 1, .PRICE = 300}, {.VIPID = 2, .PRICE = 0}});
+  player().ChargeTotal = 150;
+  player().DiamondFromGmChangeVipLevel = 50;
+  EXPECT_EQ(VipProgress::of(player()).missingDiamonds, 100);
+  for (const auto& [level, percent] : {std::pair(0, 66), {1, 0}, {2, 0}, {15, 100}}) {
+    player().VipLevel = level;
+    EXPECT_EQ(VipProgress::of(player()).percent, percent) << level;
+  }
+}
+
+TEST_F(Shop, ABoughtChargeRelabelsTheLastOfferOfItsPlace) {
+  const auto offer = [](int id, int position) {
+    return ChargeUCElement{
+        .CHARGEID = id, .POSITION = position, .RMB = id, .LISTDES = "new", .LISTDES1 = "bought"};
+  };
+  ChargeUCTable::instance()->assign({offer(1, 2), offer(2, 2), offer(3, 0), offer(4, 9)});
+  ChargeTable::instance()->assign({{.CHARGEID = 1, .POSITION = 2}, {.CHARGEID = 4, .POSITION = 9}});
+  player().LimitedPurchaseID = {1, 4, 77};
+
+  add(BuyDiamondLayer::create());
+  EXPECT_EQ(textIn("ListView_buy"), "new ¥ 1 bought ¥ 2");
+}
+
+TEST_F(Shop, TheTopUpFollowsAStoreReceiptToItsVerdict) {
+  PlayerModule::instance()->initialize();
+  add(WaitRequestLayer::create());
+  add(BuyDiamondLayer::create());
+  for (const auto& [verdict, box] : {std::pair(0, ""), {1, "Your top-up has arrived."}}) {
+    WaitRequestLayer::beginWaitNetRequest(5);
+    Purchase::instance()->waitForMyServer(5);
+    receive(SCAppleChargeResultWraper{.Result = verdict});
+    run(1);
+    EXPECT_EQ(textIn("dylab_end"), "");
+
+    WaitRequestLayer::endWaitNetRequest(5);
+    run(1);
+    EXPECT_EQ(textIn("dylab_end"), box);
+    EXPECT_EQ(Purchase::instance()->getPurchaseState(), Purchase::PurchaseState::Idle);
+  }
+}
+
+TEST_F(Shop, TheGoodsDialogDescribesAnItemOrAPackAndAnswers) {
+  CommonshopTable::instance()->assign(
+      {{.shop_id = 1, .item_id = 1001001, .item_num = 10, .diamond_num = 20, .goodtype = 1},
+       {.shop_id = 2, .item_id = 6, .item_num = 1, .diamond_num = 99, .goodtype = 2}});
+  const struct {
+    int shopId;
+    std::string_view text;
+    std::string_view button;
+    bool agrees;
+  } cases[] = {
+      {1, "10 Whetstone Strengthens a piece of equipment. Price 20", "dybtn_buy", true},
+      {2, "1 VIP 1 Pack A gift for reaching VIP 1. Price 99", "dybtn_close", false},
+  };
+  for (const auto& test : cases) {
+    std::optional<bool> agreed;
+    add(BuyGoodsTipsLayer::create(test.shopId,
+                                  [&](engine::Node* box) { agreed = UITipLayer::isOk(box); }));
+    EXPECT_THAT(textIn("buycomfirm.json"), testing::StartsWith(std::string(test.text)));
+    tap(test.button);
+    EXPECT_EQ(agreed, test.agrees);
+    EXPECT_EQ(stage().find("buycomfirm.json"), nullptr);
+  }
+}
+
+}  // namespace
