@@ -42,7 +42,9 @@ class Reader {
       } else if (words.isEmpty() || depth == kMaxIncludeDepth) {
         throw Failure(place + ": an include needs a name, and must not run in a circle");
       } else {
-        read(locate(words.take(), path.parent_path(), place), " from " + place, depth + 1);
+        const fs::path included = locate(words.take(), path.parent_path(), place);
+        const double times = words.startsWithNumber() ? words.takeNumber() : 1;
+        for (int i = 0; i < times; ++i) read(included, " from " + place, depth + 1);
       }
     }
   }
