@@ -108,6 +108,7 @@ TEST_F(Login, LeadsFromTheChannelThroughTheLoginServerIntoTheGame) {
   standin::setPlayer("veteran");
   CUCGameSdk::login(UCSdkCallback::login_callback);
   EXPECT_EQ(receive<CSUCLoginWraper>(loginServer, 0).sid, "veteran");
+  EXPECT_EQ(loginServer.requests().front().sequence, 0);
   ASSERT_TRUE(untilSdkIsQuiet());
   EXPECT_TRUE(UCSdk::s_logined_LOGIN_EXIT);
   EXPECT_EQ(UCSdk::sid(), "veteran");
@@ -141,6 +142,19 @@ TEST_F(Login, AReconnectAsksForNoDataAndResumesAnUnfinishedCharacter) {
   EXPECT_EQ(GameServer::instance()->activity().framesSent, 2u);
   EXPECT_THAT(signals, ElementsAre(Signal::kLoginSucceeded));
   EXPECT_THAT(frontend.shown, ElementsAre("character creation"));
+}
+
+TEST_F(Login, AFreshLoginDropsWhatWaitedForAReconnectAndAsksForTheData) {
+  enterGame();
+  gameServer.hangUp();
+  ASSERT_TRUE(until([] { return !GameServer::instance()->isConnected(); }));
+  LogicPlayer::instance()->sendGameMsg(CSCheckInWraper{});
+  receive<CSLoginIdWraper>(gameServer, 2);
+
+  module.beginGameServer(elm.gameHost, elm.gamePort);
+  receive<CSLoginIdWraper>(gameServer, 3);
+  gameServer.reply(SCLoginSuccessWraper{});
+  receive<CSRequestPlayerDataWraper>(gameServer, 4);
 }
 
 TEST_F(Login, AnAttemptThatNeverConnectedTimesOutAndLeavesNothingForTheNext) {

@@ -190,7 +190,15 @@ TEST_F(Downloads, OnlyAVersionThatArrivedAndDiffersIsAMismatch) {
   EXPECT_FALSE(manager.check_server_version());
 }
 
-TEST_F(Downloads, AnEndpointNeedNotNameItsScheme) {
+TEST_F(Downloads, AnEndpointIsAWebAddressWithOrWithoutItsScheme) {
+  LoopbackServer other;
+  other.listen();
+  GameServerData::instance()->setValue(Endpoint::kNews,
+                                       "gopher://127.0.0.1:" + std::to_string(other.port()));
+  EXPECT_EQ(manager.getServerNews(), "");
+  other.poll();
+  EXPECT_EQ(other.bytes(), "");
+
   web.serve("/news", "Welcome");
   GameServerData::instance()->setValue(Endpoint::kNews,
                                        "127.0.0.1:" + std::to_string(web.port()) + "/news");

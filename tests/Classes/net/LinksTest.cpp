@@ -99,6 +99,17 @@ TEST_F(GameLink, AnImpossibleLengthClosesTheLinkAfterTheFramesBeforeIt) {
   }
 }
 
+TEST_F(GameLink, HandsOutTheWholeFramesThatCameBeforeAHangUp) {
+  ASSERT_TRUE(connect());
+  server.sendPlain(kReply, "last");
+  server.sendPlain(kReply, "words");
+  server.send("\x09\x00\x09\x00hal"s);
+  server.hangUp();
+  ASSERT_TRUE(untilClosed());
+  frames(3);
+  EXPECT_THAT(replies, ElementsAre("last", "words"));
+}
+
 TEST_F(GameLink, ARequestThatIsTooLongIsRefusedAndBlocksNothing) {
   ASSERT_TRUE(connect());
   EXPECT_FALSE(link.sendMsg(kAction, 1, std::string(8186, 'a')));
@@ -163,8 +174,9 @@ TEST_F(GameLink, ARequestThatASwampedServerDidNotTakeStaysQueued) {
   link.sendMsg(kLogin, 1, "");
   // The server reads nothing, so the socket fills up and a send fails.
   const std::string body(8000, 'a');
-  for (int sent = 0; link.isLoggedIn(); ++sent) {
-    ASSERT_LT(sent, 100'000);
+  for (size_t sent = 1; link.isLoggedIn(); ++sent) {
+    ASSERT_LT(sent, 100'000u);
+    ASSERT_EQ(link.activity().framesSent, sent) << "a request was dropped";
     ASSERT_TRUE(link.sendMsg(kAction, 2, body));
   }
   EXPECT_EQ(link.activity().framesQueued, 1u);

@@ -44,6 +44,7 @@ TEST_F(Lookups, SettingsLimitsAndPricesComeFromTheRightCells) {
   OptionalTable::instance()->assign({{.NUMBER = 27, .VALUE = 500}});
   EXPECT_EQ(TableUtil::getOptionalConfig(Option::CorpsFoundingPrice), 500);
   EXPECT_EQ(TableUtil::getOptionalConfig(28), 0);
+  EXPECT_EQ(TableUtil::getFamilyPropertyAddtional(9, 1), 0);
 
   VIPTable::instance()->assign({{3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}});
   for (int type = 0; type <= 14; ++type) {

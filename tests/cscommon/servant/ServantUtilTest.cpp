@@ -134,8 +134,15 @@ TEST_F(ServantRules, EquipmentAddsUpItsForgeGrades) {
 
   EXPECT_EQ(ServantUtil::getEquipmentData(11, 3, 1),
             (Piece{.IdType = 11, .HP = 160, .AP = 11, .Level = 3}));
+  EXPECT_EQ(ServantUtil::getEquipmentData(10, 3, 2).HP, 100) << "a missing stage takes nothing";
   EXPECT_EQ(ServantUtil::getDefaultEquipmentByID(10), (Piece{.IdType = 10, .HP = 100, .Level = 1}));
   EXPECT_EQ(ServantUtil::getDefaultEquipmentByID(11), Piece());
+}
+
+TEST_F(ServantRules, EquipmentGainsAreWeighedInSinglePrecision) {
+  EquiptrainTable::instance()->assign(
+      {{.Number = 10, .EQUIPMENTID = 1, .APAdd = 100, .APGrow = 150}});
+  EXPECT_EQ(ServantUtil::getEquipmentData(10, 2, 0).AP, 115) << "114 in double";
 }
 
 TEST_F(ServantRules, TheFamilyBonusRaisesOneStatInSinglePrecision) {
