@@ -15,6 +15,7 @@
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
+#include "Classes/screens/story/SelGuankaLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 
@@ -47,7 +48,7 @@ Node* cityLord() { return notAvailable(); }
 
 Node* tasks() { return notAvailable(); }
 
-Node* storyChapters() { return notAvailable(); }
+Node* storyChapters() { return SelGuankaLayer::create(); }
 
 Node* materialSources(int) { return notAvailable(); }
 
@@ -64,6 +65,8 @@ Node* ladder() { return notAvailable(); }
 Node* servantHall() { return notAvailable(); }
 
 Node* teamFormation() { return CreateTeamLayer::create(); }
+
+Node* servantFeeding() { return notAvailable(); }
 
 Node* growWash() { return notAvailable(); }
 

@@ -4,6 +4,8 @@
 #include "Classes/framework/Log.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
+#include "Classes/modules/FriendAssistModule.h"
+#include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
@@ -40,6 +42,8 @@ void hostSharedCode() {
 void createModules() {
   BattleModule::instance();
   CheckInModule::instance();
+  FriendAssistModule::instance();
+  FriendModule::instance();
   LoginModule::instance();
   PlayerModule::instance();
   TalkModule::instance();

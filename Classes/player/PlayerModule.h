@@ -46,6 +46,8 @@ class PlayerModule : public Module<PlayerModule> {
   uint16_t requestFetMainTaskPrize();
   /// Takes the oldest checkpoint prize that has not been shown yet.
   bool popMainTaskPrize(PBBattlePrizeWraper& prize);
+  /// Forgets the prizes that no screen took, so that the next one belongs to the next request.
+  void dropMainTaskPrizes() { m_mainTaskPrizes.clear(); }
   /// Checkpoints open in order, and a higher grade once the chapter is passed at the grade below.
   bool canChanllengeMainTask(int chapter, int section, int star) const;
   int getCopyFightTimes(int chapter, int section, bool elite) const;

@@ -38,6 +38,7 @@ engine::Node* ladder();
 // Servants
 engine::Node* servantHall();
 engine::Node* teamFormation();
+engine::Node* servantFeeding();
 engine::Node* growWash();
 engine::Node* skillUpgrade();
 engine::Node* handbook();

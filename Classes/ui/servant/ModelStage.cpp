@@ -38,8 +38,9 @@ Armature* ModelStage::createFigure(const ModelElement& model) {
 
 Node* ModelStage::createGlow() { return Particles::create("cocosui/yingling.plist"); }
 
-void ModelStage::show(int heroId) {
-  const ModelElement& model = ServantLook::modelOf(heroId);
+void ModelStage::show(int heroId) { showModel(ServantLook::modelOf(heroId)); }
+
+void ModelStage::showModel(const ModelElement& model) {
   // The same servant goes on standing, rather than starting its movement again.
   if (m_figure && m_modelId == model.ID) return;
   clear();

@@ -20,6 +20,7 @@ class ModelStage : public engine::Node {
 
   /// An unknown servant type leaves the stage empty.
   void show(int heroId);
+  void showModel(const ModelElement& model);
   void clear();
   void addGlow();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "cscommon/protocol/Records.h"
+
+/// Players' summaries by the low 32 bits of their ids.
+using AssistSummaries = std::map<int, PBPlayerSummaryInfoWraper>;
+
+/// Gathers, for one challenge, the summaries of up to five friends who can still assist today.
+class AssistSearch {
+ public:
+  /// Asks the server for them.
+  AssistSearch();
+
+  /// Takes in the answers that have come. True once every friend has answered.
+  bool collect();
+  const AssistSummaries& found() const { return m_found; }
+
+ private:
+  std::set<int> m_awaited;
+  AssistSummaries m_found;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cscommon/battle/BattleState.h"
+#include "engine/Layer.h"
+
+class BattleFieldLayer;
+class BattleResultWindow;
+class Layout;
+
+/// Hosts one story battle: runs the scene, reports a victory, and shows the result. Its opener
+/// polls the state and takes it down once the player has left the result.
+class MyMainTaskBattleLayer : public engine::Layer {
+ public:
+  enum class State {
+    Fighting = 0,
+    AwaitingPrize = 1,
+    ShowingResult = 2,
+    LeftDefeated = 3,
+    LeftVictorious = 4,
+  };
+
+  /// An `assist` whose id is -1 is none.
+  static MyMainTaskBattleLayer* create(const BattleState& battle,
+                                       const PBPlayerSummaryInfoWraper& assist,
+                                       bool assistIsFriend) {
+    return engine::create<MyMainTaskBattleLayer>(battle, assist, assistIsFriend);
+  }
+  bool init(const BattleState& battle, const PBPlayerSummaryInfoWraper& assist,
+            bool assistIsFriend);
+
+  State getState() const { return m_state; }
+
+ private:
+  bool hasAssist() const;
+  uint32_t assistId() const { return static_cast<uint32_t>(m_assist.PlayerId); }
+
+  void update(float seconds);
+  void finishBattle();
+  void awaitPrize(float seconds);
+  void showResult(BattleResultWindow* window, int friendPoints);
+  void showAssist(const Layout& window, int friendPoints) const;
+
+  BattleFieldLayer* m_field = nullptr;
+  PBPlayerSummaryInfoWraper m_assist;
+  bool m_assistIsFriend = false;
+  State m_state = State::Fighting;
+  uint16_t m_report = 0;
+  float m_secondsSinceAnswer = 0;
+};
