@@ -224,6 +224,8 @@ TEST_F(Login, ARefusalShowsItsReasonAndClosesTheLink) {
 }
 
 TEST_F(Login, TheChannelIsRestartedTenTimesAtMost) {
+  UCSdk::s_inited = false;
+  UCSdk::s_initRetryTimes = 0;
   standin::setStartCode(-1);
   UCSdk::start();
   ASSERT_TRUE(untilSdkIsQuiet());
