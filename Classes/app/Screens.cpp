@@ -11,6 +11,7 @@
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
+#include "Classes/screens/servant/HeroPropertyLayer.h"
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
@@ -62,7 +63,7 @@ Node* arena() { return notAvailable(); }
 
 Node* ladder() { return notAvailable(); }
 
-Node* servantHall() { return notAvailable(); }
+Node* servantHall() { return HeroPropertyLayer::create(); }
 
 Node* teamFormation() { return CreateTeamLayer::create(); }
 
@@ -73,6 +74,8 @@ Node* growWash() { return notAvailable(); }
 Node* skillUpgrade() { return notAvailable(); }
 
 Node* handbook() { return notAvailable(); }
+
+Node* servantSale() { return notAvailable(); }
 
 Node* summoningHall() { return notAvailable(); }
 

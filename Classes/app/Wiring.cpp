@@ -10,6 +10,7 @@
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
+#include "Classes/modules/TrainModule.h"
 #include "Classes/net/GameServer.h"
 #include "Classes/net/GameServerHttp.h"
 #include "Classes/net/LoginServer.h"
@@ -49,6 +50,7 @@ void createModules() {
   TalkModule::instance();
   TaskModule::instance();
   TradeModule::instance();
+  TrainModule::instance();
 }
 
 void pollInOrder() {

@@ -42,6 +42,7 @@ engine::Node* servantFeeding();
 engine::Node* growWash();
 engine::Node* skillUpgrade();
 engine::Node* handbook();
+engine::Node* servantSale();
 engine::Node* summoningHall();
 engine::Node* commandSpells();
 engine::Node* equipment();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/ItemTables.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "cscommon/tables/ServantTables.h"
@@ -53,8 +54,11 @@ Player beginAt(int level, int64_t id, std::string_view nickname, int family) {
 void raise(Player& player, int packIndex, int level) {
   const auto& grades = HeroLevelTable::instance()->getAllHeroLevelElement();
   const auto grade = std::ranges::lower_bound(grades, level, {}, &HeroLevelElement::Level);
-  player.servant(packIndex).Level = level;
-  player.servant(packIndex).Tone = grade != grades.end() ? grade->Number : grades.back().Number;
+  Servant& servant = player.servant(packIndex);
+  servant.Level = level;
+  servant.Tone = grade != grades.end() ? grade->Number : grades.back().Number;
+  // Fills the bar of one that stands at its grade's limit.
+  addExperience(servant, 0, levelCap(servant.Tone, level + 1));
   player.recomputeStats(packIndex);
 }
 

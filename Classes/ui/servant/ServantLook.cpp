@@ -49,6 +49,12 @@ const T* entry(const T (&table)[N], int number, int first = 0) {
   return number >= first && number < first + std::ssize(table) ? &table[number - first] : nullptr;
 }
 
+/// The purple is too dark to be read inside a dark outline.
+Color legibleEdgeOf(Color text) {
+  constexpr int kLeastGreenOfALightColor = 128;
+  return text.g < kLeastGreenOfALightColor ? Color{236, 222, 255} : Color{34, 19, 46};
+}
+
 }  // namespace
 
 const Rank* rank(int number) { return entry(kRanks, number); }
@@ -92,6 +98,9 @@ void showQuality(Label& label, int tone) {
   const int step = HeroLevelTable::instance()->getHeroLevelElement(tone).ClassNumber;
   label.setText(uiText(look->colorKey) + (step == kNoStep ? "" : '+' + std::to_string(step)));
   label.setColor(look->qualityColor);
+  TextStyle style = label.style();
+  style.edgeColor = legibleEdgeOf(look->qualityColor);
+  label.setStyle(style);
 }
 
 void colorByGrowthTone(Label& label, int growthTone) {
