@@ -217,9 +217,6 @@ TEST_F(BattleField, AButtonWaitsForItsAngerAndThenForItsCoolDown) {
 }
 
 TEST_F(BattleField, AStateKeepsItsIconAndLookUntilItEnds) {
-  auto rows = BuffeffectTable::instance()->getAllBuffeffectElement();
-  for (BuffeffectElement& row : rows) row.RESOURCES = "icon/state/marked.png";
-  BuffeffectTable::instance()->assign(rows);
   openDuel(kSlash);
 
   for (const int id : {kPoison, kRally, kInspire}) {
