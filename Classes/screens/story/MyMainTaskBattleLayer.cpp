@@ -5,6 +5,7 @@
 #include "Classes/device/SoundMgr.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/FriendModule.h"
+#include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/battle/BattleFieldLayer.h"
 #include "Classes/ui/prize/BattleResultWindow.h"
@@ -60,6 +61,7 @@ void MyMainTaskBattleLayer::finishBattle() {
     return showResult(BattleResultWindow::createDefeat([this] { m_state = State::LeftDefeated; }),
                       /*friendPoints=*/0);
   }
+  m_progressBeforeReport = LogicPlayer::instance()->TaskState;
   PlayerModule::instance()->dropMainTaskPrizes();
   m_report = PlayerModule::instance()->requestMainTaskFinish(
       outcome.chapter, outcome.checkpoint, outcome.monsterGroup,
@@ -73,9 +75,11 @@ void MyMainTaskBattleLayer::awaitPrize(float seconds) {
     return showResult(BattleResultWindow::createVictory(prize, leave), prize.FriendPoint);
   }
   if (WaitRequestLayer::isRequestInProcess(m_report)) return;
-  // The finished scene has no way out of its own.
   m_secondsSinceAnswer += seconds;
-  if (m_secondsSinceAnswer >= kPrizeGraceSeconds) m_state = State::LeftDefeated;
+  if (m_secondsSinceAnswer < kPrizeGraceSeconds) return;
+  // The report marked the checkpoint as passed, and the finished scene has no way out of its own.
+  LogicPlayer::instance()->setTaskState(m_progressBeforeReport);
+  m_state = State::LeftDefeated;
 }
 
 void MyMainTaskBattleLayer::showResult(BattleResultWindow* window, int friendPoints) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "cscommon/battle/BattleState.h"
 #include "engine/Layer.h"
 
@@ -45,5 +47,6 @@ class MyMainTaskBattleLayer : public engine::Layer {
   bool m_assistIsFriend = false;
   State m_state = State::Fighting;
   uint16_t m_report = 0;
+  std::string m_progressBeforeReport;
   float m_secondsSinceAnswer = 0;
 };

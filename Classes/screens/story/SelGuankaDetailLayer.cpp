@@ -132,7 +132,8 @@ void SelGuankaDetailLayer::switchToChekPoint(int section) {
 }
 
 void SelGuankaDetailLayer::select(int section) {
-  // A challenge that still waits for its friends was checked for the old selection only.
+  // A challenge was checked for the old selection only, and a touch may end after it has begun.
+  if (m_assistLayer) return;
   m_assistSearch.reset();
   m_selected.section = section;
   for (int listed = 1; CheckPointItem * row : m_rows) row->setSelectedState(listed++ == section);
@@ -159,7 +160,7 @@ void SelGuankaDetailLayer::showCheckPointmessage() {
 // What a challenge and a sweep have in common
 
 bool SelGuankaDetailLayer::startCooldown() {
-  if (m_cooldown > 0) return false;
+  if (m_cooldown > 0 || m_assistLayer) return false;
   m_cooldown = kCooldownSeconds;
   return true;
 }

@@ -39,7 +39,7 @@ class SelGuankaDetailLayer : public UIBaseGuideLayer {
   void showCheckPointmessage();
 
   void update(float seconds);
-  /// False while the last challenge or sweep is less than a second old.
+  /// False while the last challenge or sweep is less than a second old, or still under way.
   bool startCooldown();
   void tell(StoryRules::Obstacle obstacle);
   void offerFights();
