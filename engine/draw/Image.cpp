@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Content.h"
 #include "engine/Files.h"
@@ -76,16 +75,17 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   if (!measure(bytes)) return std::nullopt;
   SdlSurface surface(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // A palette or a colour key needs a second surface; the rest is converted in one pass.
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return std::nullopt;
 
   Image image(surface->w, surface->h);
-  for (int y = 0; y < image.height(); ++y) {
-    const std::span<Color> row = image.row(y);
-    std::memcpy(row.data(), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                row.size_bytes());
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_RGBA32, image.m_pixels.data(),
+                        surface->w * static_cast<int>(sizeof(Color))) != 0) {
+    return std::nullopt;
   }
   return image;
 }
@@ -95,6 +95,12 @@ Image Image::fromAlpha(int width, int height, std::span<const uint8_t> alpha) {
   const size_t count = std::min(alpha.size(), image.m_pixels.size());
   for (size_t i = 0; i < count; ++i) image.m_pixels[i].a = alpha[i];
   return image;
+}
+
+void Image::premultiply() {
+  for (Color& pixel : m_pixels) {
+    if (pixel.a != 255) pixel = pixel.premultiplied();
+  }
 }
 
 Image Image::placeholder() {

@@ -39,6 +39,9 @@ class Image {
   std::span<const Color> pixels() const { return m_pixels; }
   std::span<Color> row(int y) { return pixels().subspan(y * m_width, m_width); }
 
+  /// Multiplies each pixel's colour by its opacity, as textures hold it.
+  void premultiply();
+
   /// `path` is one of the file system. False when it cannot be written.
   bool savePng(const std::string& path) const;
 

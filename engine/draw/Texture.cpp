@@ -6,16 +6,10 @@
 
 #include "engine/Files.h"
 #include "engine/draw/FileCache.h"
+#include "engine/draw/PendingImage.h"
 
 namespace engine {
 namespace {
-
-Image premultiplied(Image image) {
-  for (Color& pixel : image.pixels()) {
-    if (pixel.a != 255) pixel = pixel.premultiplied();
-  }
-  return image;
-}
 
 void upload(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
@@ -38,10 +32,15 @@ std::shared_ptr<Texture> Texture::load(std::string_view file) {
   });
 }
 
-Texture::Texture(Image image) : m_size(image.size()), m_pixels(premultiplied(std::move(image))) {}
+Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image)) {
+  m_pixels.premultiply();
+}
 
 Texture::Texture(std::string_view file, std::string bytes, Size size)
-    : m_size(size), m_file(file), m_fileBytes(std::move(bytes)) {}
+    : m_size(size),
+      m_file(file),
+      m_fileBytes(std::move(bytes)),
+      m_pending(PendingImage::start(m_fileBytes)) {}
 
 void Texture::update(const Image& patch, int left, int top) {
   const int right = std::min(left + patch.width(), m_pixels.width());
@@ -81,14 +80,16 @@ void Texture::create() {
   if (m_fileBytes.empty()) {
     upload(m_pixels);
   } else {
-    upload(premultiplied(decode()));
+    uploadFile();
   }
 }
 
-Image Texture::decode() const {
-  if (auto image = Image::decode(m_fileBytes)) return std::move(*image);
+void Texture::uploadFile() {
+  // The pixels are not kept, so a rebuilt context has them decoded again.
+  const auto pending = m_pending ? std::move(m_pending) : PendingImage::start(m_fileBytes);
+  if (const auto& image = pending->get()) return upload(*image);
   Content::report(m_file, "damaged picture");
-  return Image::placeholder();
+  upload(Image::placeholder());
 }
 
 }  // namespace engine

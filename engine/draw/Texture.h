@@ -9,12 +9,14 @@
 
 namespace engine {
 
+class PendingImage;
+
 /// Pixels to draw with. They reach OpenGL when they are first drawn, and again after the context
 /// was rebuilt; nothing else needs a context.
 class Texture {
  public:
-  /// Through the cache. Only the file's header is looked at now; the rest is decoded for drawing. A
-  /// missing or damaged file is reported and looks like `Image::placeholder`.
+  /// Through the cache. Only the file's header is looked at now; the rest is decoded in the
+  /// background. A missing or damaged file is reported and looks like `Image::placeholder`.
   static std::shared_ptr<Texture> load(std::string_view file);
 
   explicit Texture(Image image);
@@ -33,11 +35,13 @@ class Texture {
 
  private:
   void create();
-  Image decode() const;
+  void uploadFile();
 
   Size m_size;
   std::string m_file;
   std::string m_fileBytes;
+  /// From loading to the first draw.
+  std::shared_ptr<PendingImage> m_pending;
   /// Premultiplied; empty for a texture from a file.
   Image m_pixels;
   /// The rows that OpenGL has yet to be given.
