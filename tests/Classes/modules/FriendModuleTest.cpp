@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Classes/modules/FriendAssistModule.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/PlayerTables.h"
@@ -33,7 +35,7 @@ TEST_F(FriendModuleTest, EveryActionIsSentWithAZeroHighWord) {
       {&FriendModule::requestFriendRequest, 4}, {&FriendModule::requestFriendRemove, 8},
       {&FriendModule::requestFriendAccept, 16}, {&FriendModule::requestFriendIgnore, 32}};
   for (int sequence = 1; const auto& [action, code] : actions) {
-    (m_friends.*action)(0xF000'0000);
+    std::invoke(action, m_friends, 0xF000'0000);
     const auto request = sent<CSFriendActionWraper>(sequence++);
     EXPECT_EQ(request.FriendId, 0xF000'0000);
     EXPECT_EQ(request.Action, code);
