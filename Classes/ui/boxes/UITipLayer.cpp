@@ -42,7 +42,6 @@ bool UITipLayer::isOk(const Node* sender) {
 void UITipLayer::build(Kind kind, CallbackListener listener) {
   setListener(std::move(listener));
   loadLayout("cocosui/tiplayer.json", TouchPriority::Dialog);
-  setTouchPriority(TouchPriority::Lookout);
 
   m_layout.setEnabled("dybtn_queding_1", kind == Kind::Ok);
   m_layout.setEnabled("dybtn_queding", kind == Kind::OkCancel);

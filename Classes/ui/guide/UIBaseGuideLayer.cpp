@@ -1,5 +1,7 @@
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
+#include <algorithm>
+
 #include "Classes/framework/Log.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/player/LogicPlayer.h"
@@ -55,6 +57,10 @@ Widget* UIBaseGuideLayer::findWidget(std::string_view name) const {
   return m_layout ? m_layout.root().find<Widget>(name) : nullptr;
 }
 
+int UIBaseGuideLayer::layoutPriority() const {
+  return touchGroup() ? touchGroup()->touchPriority() : TouchPriority::Screen;
+}
+
 void UIBaseGuideLayer::isSetVisible() {
   m_step = GuideStep::dueOn(
       guideName(), NewGuideTable::instance()->getAllNewGuideElement(), [](int module, int step) {
@@ -107,8 +113,9 @@ void UIBaseGuideLayer::showFingerOnMenu() {
 void UIBaseGuideLayer::initDialog(std::string_view text) {
   // Asked twice for one step, the screen still shows one dialog.
   removeChildByTag(kDialogTag);
-  const Layout dialog =
-      addLayout("cocosui/guidedialog_1.json", TouchPriority::GuideDialog, kDialogZ);
+  // A message box takes touches earlier than the guide's dialog otherwise does.
+  const int priority = std::min(TouchPriority::GuideDialog, layoutPriority());
+  const Layout dialog = addLayout("cocosui/guidedialog_1.json", priority, kDialogZ);
   Node* group = dialog.root().parent();
   group->setTag(kDialogTag);
   dialog.setText("textlabel", withLineBreaks(text));
@@ -130,7 +137,14 @@ void UIBaseGuideLayer::initHand(Widget* widget, UIBaseGuideLayer& maskOwner) {
   if (!widget) return Log::debug("没有资源");
   GuideFinger::pointAt(*widget, fingerPosition(m_step), kFingerOnWidgetZ);
   maskOwner.switchShadeLayer(widget, UIBaseShadeLayer::modleType::Widget);
+  maskOwner.listenAheadOfLayout();
   m_fingerOnWidget = true;
+}
+
+void UIBaseGuideLayer::listenAheadOfLayout() {
+  setTouchEnabled(true);
+  setSwallowsTouches(false);
+  setTouchPriority(std::min(touchPriority(), layoutPriority() - 1));
 }
 
 void UIBaseGuideLayer::switchShadeLayer(Node* target, UIBaseShadeLayer::modleType mode) {
@@ -186,8 +200,8 @@ bool UIBaseGuideLayer::onTouchBegan(const Touch&) {
 }
 
 void UIBaseGuideLayer::onTouchMoved(const Touch& touch) {
-  if (m_targetWidget && m_fingerOnWidget)
-    m_touchOnTarget = m_targetWidget->contains(touch.position);
+  if (!m_targetWidget || !m_fingerOnWidget) return;
+  m_touchOnTarget = m_targetWidget->contains(touch.position);
 }
 
 void UIBaseGuideLayer::onTouchEnded(const Touch& touch) {

@@ -43,6 +43,7 @@ class UIBaseGuideLayer : public LayoutLayer {
  private:
   bool isHub() const { return guideName() == kHubName; }
   engine::Widget* findWidget(std::string_view name) const;
+  int layoutPriority() const;
 
   void awaitTask();
   void updatetask();
@@ -53,6 +54,8 @@ class UIBaseGuideLayer : public LayoutLayer {
   void initDialog(std::string_view text);
   void initHand(engine::Node& building, engine::Vec2 at);
   void initHand(engine::Widget* widget, UIBaseGuideLayer& maskOwner);
+  /// The layout swallows the touch on the finger's target, so this layer must hear of it first.
+  void listenAheadOfLayout();
   void switchShadeLayer(engine::Node* target, UIBaseShadeLayer::modleType mode);
   void removeShadeLayer();
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr Size kOpeningAroundNode{200, 200};
 
+bool isWithinReach(const Node& widget) {
+  return widget.isShownOnStage() && widget.worldFrame().intersects({{}, kStageSize});
+}
+
 }  // namespace
 
 UIBaseShadeLayer* UIBaseShadeLayer::create(Node* target, modleType mode) {
@@ -29,9 +33,9 @@ bool UIBaseShadeLayer::onTouchBegan(const Touch& touch) {
 }
 
 bool UIBaseShadeLayer::isOpenAt(Vec2 point) const {
-  // A mask whose target has gone would shut the player out for good.
+  // A mask whose target has gone, is hidden or lies off the stage would shut the player out.
   if (!m_target || !m_target->isOnStage()) return true;
-  if (m_mode == modleType::Widget) return m_target->contains(point);
+  if (m_mode == modleType::Widget) return m_target->contains(point) || !isWithinReach(*m_target);
   const Vec2 corner = m_target->worldPosition() - kOpeningAroundNode.center();
   return Rect{corner, kOpeningAroundNode}.contains(point);
 }

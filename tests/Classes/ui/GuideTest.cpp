@@ -1,4 +1,5 @@
 #include "Classes/modules/TaskModule.h"
+#include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 #include "cscommon/protocol/Requests.h"
 #include "tests/Classes/player/PlayerTest.h"
@@ -23,6 +24,11 @@ struct GuidedScreen : UIBaseGuideLayer {
   int otherTaps = 0;
 };
 
+/// Like the city, it has no layout of its own and leaves its widgets to a menu.
+struct GuidedHub : UIBaseGuideLayer {
+  std::string_view guideName() const override { return kHubName; }
+};
+
 /// Step `number` of the module, due once the step before it is finished.
 NewGuideElement guideRow(int number, int resultType, const std::string& result) {
   return {.GUIDEID = number,
@@ -38,7 +44,13 @@ NewGuideElement guideRow(int number, int resultType, const std::string& result) 
           .RESULTPARA6 = number};
 }
 NewGuideElement dialog(int number, const std::string& text) { return guideRow(number, 1, text); }
-NewGuideElement finger(int number) { return guideRow(number, 2, "target"); }
+NewGuideElement finger(int number, const std::string& target = "target") {
+  return guideRow(number, 2, target);
+}
+NewGuideElement on(std::string_view screen, NewGuideElement row) {
+  row.TRIGGERPARA = screen;
+  return row;
+}
 
 class Guide : public PlayerTest, protected TestStage {
  protected:
@@ -86,6 +98,56 @@ TEST_F(Guide, AFingerMasksAllButItsTargetUntilATouchEndsThere) {
   EXPECT_EQ(screen->targetTaps, 1);
   EXPECT_EQ(screen->otherTaps, 1);
   EXPECT_EQ(progress(), 1);
+}
+
+TEST_F(Guide, AFingerThatFollowsADialogIsCompletedByItsTarget) {
+  NewGuideTable::instance()->assign({dialog(1, "Hello"), finger(2), finger(3, "other")});
+  GuidedScreen* screen = open();
+  for (const auto* name : {"backimage", "target", "other"}) tap(name);
+  EXPECT_EQ(progress(), 3);
+  EXPECT_EQ(screen->targetTaps + screen->otherTaps, 2);
+  EXPECT_FALSE(shows("guide_mask"));
+}
+
+TEST_F(Guide, AMessageBoxTakesPartAndOpensTheNextStepOfItsScreen) {
+  NewGuideTable::instance()->assign({on("tiplayer.json", dialog(1, "Say yes")),
+                                     on("tiplayer.json", finger(2, "dybtn_queding")), finger(3)});
+  GuidedScreen* screen = open();
+  add(UITipLayer::createQuestion("Sure?", screen, [screen] { screen->isSetVisible(); }), *screen);
+
+  // The first is the guide's dialog over the button, the second its mask.
+  tap("dybtn_cancel");
+  tap("dybtn_cancel");
+  ASSERT_TRUE(shows("tiplayer.json"));
+  EXPECT_EQ(progress(), 1);
+  tap("dybtn_queding");
+  tap("target");
+  EXPECT_EQ(progress(), 3);
+}
+
+TEST_F(Guide, TheHubPointsAtAnyButtonOfItsMenu) {
+  NewGuideTable::instance()->assign({on(UIBaseGuideLayer::kHubName, finger(1))});
+  GuidedHub* hub = add(make<GuidedHub>());
+  GuidedScreen* menu = create<GuidedScreen>();
+  hub->addChild(menu, 0, UIBaseGuideLayer::kMenuTag);
+  hub->isSetVisible();
+  for (const auto* name : {"other", "target", "other"}) tap(name);
+  EXPECT_EQ(progress(), 1);
+  EXPECT_EQ(menu->targetTaps, 1);
+  EXPECT_EQ(menu->otherTaps, 1);
+}
+
+TEST_F(Guide, NothingIsMaskedWhileTheTargetIsOutOfReach) {
+  NewGuideTable::instance()->assign({finger(1)});
+  GuidedScreen* screen = open();
+  Widget& target = screen->layout().get("target");
+  target.setEnabled(false);
+  tap("other");
+  target.setEnabled(true);
+  target.setX(2 * kStageSize.width);
+  tap("other");
+  EXPECT_EQ(screen->otherTaps, 2);
+  EXPECT_EQ(progress(), 0);
 }
 
 TEST_F(Guide, AFingerCanWaitForMaterialOrForATask) {
