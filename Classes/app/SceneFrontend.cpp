@@ -1,5 +1,6 @@
 #include "Classes/app/SceneFrontend.h"
 
+#include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/SysTipLayer.h"
@@ -39,7 +40,10 @@ void SceneFrontend::showLevelUp() { GameMainScene::showUpLevelTips(); }
 void SceneFrontend::returnToHub() { GameMainScene::switchActiveLayer(Screens::hub()); }
 
 void SceneFrontend::showCharacterCreation() {
+  // A new one would know nothing of the name on its way to the server, and never open the city.
+  if (dynamic_cast<SelectInfoLayer*>(GameMainScene::getActiveLayer())) return;
   GameMainScene::switchActiveLayer(Screens::characterCreation(), MoneyBar::Hidden);
+  if (engine::Node* background = GameMainScene::getBackImageNode()) background->setVisible(true);
 }
 
 void SceneFrontend::quit() { engine::Director::instance()->end(); }

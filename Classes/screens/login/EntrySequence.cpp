@@ -1,5 +1,7 @@
 #include "Classes/screens/login/EntrySequence.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTablesMark = 10;
@@ -10,30 +12,24 @@ constexpr int kPlayerMark = 99;
 }  // namespace
 
 bool EntrySequence::advance() {
-  if (m_percent < kPlayerMark) ++m_percent;
   switch (m_stage) {
     case Stage::LoadTables:
-      if (m_percent <= kTablesMark) break;
-      if (m_steps.loadTables()) {
-        m_stage = Stage::BeginLogin;
-      } else {
-        m_percent = kTablesMark;
-      }
+      if (advanceTo(kTablesMark) && m_steps.loadTables()) m_stage = Stage::BeginLogin;
       break;
     case Stage::BeginLogin:
-      if (m_percent < kLoginMark) break;
+      if (!advanceTo(kLoginMark) || m_steps.awaitsLoginId()) break;
       m_steps.initbeginLogin();
       m_stage = Stage::AwaitLogin;
       break;
     case Stage::AwaitLogin:
-      if (m_percent < kAnswerMark) break;
-      if (m_steps.isLoginAnswered()) {
-        m_stage = Stage::AwaitPlayer;
-      } else {
-        m_percent = kAnswerMark;
-      }
+      if (advanceTo(kAnswerMark) && m_steps.isLoginAnswered()) m_stage = Stage::AwaitPlayer;
       break;
-    case Stage::AwaitPlayer: return m_percent == kPlayerMark && m_steps.isPlayerReady();
+    case Stage::AwaitPlayer: return advanceTo(kPlayerMark) && m_steps.isPlayerReady();
   }
   return false;
+}
+
+bool EntrySequence::advanceTo(int mark) {
+  m_percent = std::min(m_percent + 1, mark);
+  return m_percent == mark;
 }

@@ -8,6 +8,8 @@ class EntrySequence {
    public:
     /// Tried every frame until it succeeds.
     virtual bool loadTables() = 0;
+    /// The game server's login needs the id that the login server gives.
+    virtual bool awaitsLoginId() const = 0;
     virtual void initbeginLogin() = 0;
     /// With a yes or a no.
     virtual bool isLoginAnswered() const = 0;
@@ -25,6 +27,9 @@ class EntrySequence {
 
  private:
   enum class Stage { LoadTables, BeginLogin, AwaitLogin, AwaitPlayer };
+
+  /// Gains a percent, unless the bar is at the mark. True when it is there now.
+  bool advanceTo(int mark);
 
   Steps& m_steps;
   Stage m_stage = Stage::LoadTables;

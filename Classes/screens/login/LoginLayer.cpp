@@ -215,6 +215,11 @@ void LoginLayer::advanceEntry() {
 
 bool LoginLayer::loadTables() { return GameMainScene::initData(); }
 
+bool LoginLayer::awaitsLoginId() const {
+  const LoginModule& login = *LoginModule::instance();
+  return login.getLoginConditon() == LoginCondition::LoginSent && !login.getLoginProgress();
+}
+
 void LoginLayer::initbeginLogin() {
   LoginModule& login = *LoginModule::instance();
   Log::debug("LoginCondition state = {}", static_cast<int>(login.getLoginConditon()));

@@ -59,6 +59,7 @@ class LoginLayer : public engine::Layer, private EntrySequence::Steps {
   void LoginSuccess();
 
   bool loadTables() override;
+  bool awaitsLoginId() const override;
   void initbeginLogin() override;
   bool isLoginAnswered() const override;
   bool isPlayerReady() const override;

@@ -59,6 +59,7 @@ TEST(AccountRules, NicknamesAreCutByCharactersAndJudgedByBytes) {
 
 struct EntrySequenceTest : testing::Test, EntrySequence::Steps {
   bool loadTables() override { return ++loads > failingLoads; }
+  bool awaitsLoginId() const override { return !hasLoginId; }
   void initbeginLogin() override { loginsBegunAt.push_back(entry.percent()); }
   bool isLoginAnswered() const override { return answered; }
   bool isPlayerReady() const override { return ready; }
@@ -75,6 +76,7 @@ struct EntrySequenceTest : testing::Test, EntrySequence::Steps {
   int loads = 0;
   int failingLoads = 200;
   std::vector<int> loginsBegunAt;
+  bool hasLoginId = false;
   bool answered = false;
   bool ready = false;
 };
@@ -82,8 +84,12 @@ struct EntrySequenceTest : testing::Test, EntrySequence::Steps {
 TEST_F(EntrySequenceTest, HoldsAtEachMarkUntilItsStageIsThrough) {
   EXPECT_FALSE(play(210));
   EXPECT_EQ(entry.percent(), 10);
+
+  EXPECT_FALSE(play(200));
+  EXPECT_EQ(entry.percent(), 50);
   EXPECT_TRUE(loginsBegunAt.empty());
 
+  hasLoginId = true;
   EXPECT_FALSE(play(200));
   EXPECT_EQ(entry.percent(), 60);
   EXPECT_EQ(loads, 201);
