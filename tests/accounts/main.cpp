@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kDoorPriority = -1000;
 constexpr float kDoorSize = 4;
+constexpr std::pair<std::string_view, GameTableModule> kLoadingDoors[] = {
+    {"door_team", GameTableModule::TeamFormation},
+    {"door_city", GameTableModule::City},
+    {"door_creation", GameTableModule::CharacterCreation}};
 
 void addDoor(TouchGroup& doors, std::string_view name, std::function<void()> open) {
   Widget* door = make<Widget>();
@@ -39,8 +43,9 @@ class GameWithDoors : public AppDelegate {
             [login] { LoginModule::instance()->beginAnonymousLogin(login->chosenServer()); });
     addDoor(*doors, "door_settings",
             [] { GameMainScene::showOnActiveLayer(Screens::settings(), 100); });
-    addDoor(*doors, "door_loading",
-            [] { GameMainScene::loadingView(GameTableModule::CharacterCreation); });
+    for (const auto& [name, target] : kLoadingDoors) {
+      addDoor(*doors, name, std::bind_front(GameMainScene::loadingView, target));
+    }
     return true;
   }
 };

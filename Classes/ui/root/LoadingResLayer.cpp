@@ -32,7 +32,8 @@ std::span<const std::string_view> getLoadTable(GameTableModule target) {
 }  // namespace
 
 bool LoadingResLayer::init() {
-  loadLayout("cocosui/loading_com.json");
+  loadLayout("cocosui/loading_com.json", TouchPriority::Dialog);
+  m_layout.root().setTouchable(true);
   Armature* runner = Armature::create("cocosui/fight_ld.ExportJson", "fight_ld");
   runner->play(0);
   runner->setScale(kRunnerScale);

@@ -2,10 +2,12 @@
 
 #include "Classes/ui/boxes/TipLayer.h"
 #include "Classes/ui/boxes/UITipLayer.h"
+#include "Classes/ui/root/LoadingResLayer.h"
 #include "Classes/ui/root/SysTipLayer.h"
 #include "Classes/ui/root/TextTipLayer.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "cscommon/tables/GeneralTables.h"
+#include "tests/cscommon/tables/TablesTest.h"
 #include "tests/engine/TestStage.h"
 
 using namespace engine;
@@ -15,7 +17,7 @@ using testing::IsEmpty;
 namespace {
 
 /// A screen that counts the taps which reach it, under whatever the test adds.
-class Overlays : public testing::Test, protected TestStage {
+class Overlays : public TablesTest, protected TestStage {
  protected:
   Overlays() {
     add(Panel::create(kStageSize), *add(TouchGroup::create()))->onTap([this] { ++m_taps; });
@@ -107,6 +109,20 @@ TEST_F(Overlays, FloatingTextsFollowEachOtherAndWaitWhenHidden) {
   EXPECT_THAT(textsIn(*tips), IsEmpty());
   tips->push_back({});
   EXPECT_THAT(textsIn(*tips), ElementsAre("five"));
+}
+
+TEST_F(Overlays, TheLoadingOverlayStopsAtATableThatIsMissing) {
+  for (const auto* file : {"table/servantmodel.bin", "table/master.bin"}) {
+    m_files[file] = Files::read(file).value();
+  }
+  LoadingResLayer* overlay = add(LoadingResLayer::create());
+  EXPECT_TRUE(screenTakesTaps());
+
+  overlay->beginLoadingRes(GameTableModule::TeamFormation);
+  run(1);
+  EXPECT_THAT(m_shown, ElementsAre("hero.bin 未找到"));
+  EXPECT_EQ(overlay->layout().bar("dysld_progress_updata").percent(), 53);
+  EXPECT_FALSE(screenTakesTaps());
 }
 
 TEST_F(Overlays, AWaitBlocksUntilItsLastAnswerAndItsAnimationNeverFlickers) {
