@@ -57,8 +57,8 @@ Widget* UIBaseGuideLayer::findWidget(std::string_view name) const {
   return m_layout ? m_layout.root().find<Widget>(name) : nullptr;
 }
 
-int UIBaseGuideLayer::layoutPriority() const {
-  return touchGroup() ? touchGroup()->touchPriority() : TouchPriority::Screen;
+int UIBaseGuideLayer::aheadOfLayout(int priority) const {
+  return touchGroup() ? std::min(priority, touchGroup()->touchPriority() - 1) : priority;
 }
 
 void UIBaseGuideLayer::isSetVisible() {
@@ -113,9 +113,8 @@ void UIBaseGuideLayer::showFingerOnMenu() {
 void UIBaseGuideLayer::initDialog(std::string_view text) {
   // Asked twice for one step, the screen still shows one dialog.
   removeChildByTag(kDialogTag);
-  // A message box takes touches earlier than the guide's dialog otherwise does.
-  const int priority = std::min(TouchPriority::GuideDialog, layoutPriority());
-  const Layout dialog = addLayout("cocosui/guidedialog_1.json", priority, kDialogZ);
+  const Layout dialog =
+      addLayout("cocosui/guidedialog_1.json", aheadOfLayout(TouchPriority::GuideDialog), kDialogZ);
   Node* group = dialog.root().parent();
   group->setTag(kDialogTag);
   dialog.setText("textlabel", withLineBreaks(text));
@@ -137,19 +136,20 @@ void UIBaseGuideLayer::initHand(Widget* widget, UIBaseGuideLayer& maskOwner) {
   if (!widget) return Log::debug("没有资源");
   GuideFinger::pointAt(*widget, fingerPosition(m_step), kFingerOnWidgetZ);
   maskOwner.switchShadeLayer(widget, UIBaseShadeLayer::modleType::Widget);
-  maskOwner.listenAheadOfLayout();
+  maskOwner.watchTouches();
   m_fingerOnWidget = true;
 }
 
-void UIBaseGuideLayer::listenAheadOfLayout() {
+void UIBaseGuideLayer::watchTouches() {
   setTouchEnabled(true);
   setSwallowsTouches(false);
-  setTouchPriority(std::min(touchPriority(), layoutPriority() - 1));
+  setTouchPriority(aheadOfLayout(touchPriority()));
 }
 
 void UIBaseGuideLayer::switchShadeLayer(Node* target, UIBaseShadeLayer::modleType mode) {
   removeShadeLayer();
   m_shade = UIBaseShadeLayer::create(target, mode);
+  m_shade->setTouchPriority(aheadOfLayout(TouchPriority::GuideMask));
   addChild(m_shade, kShadeZ, kShadeTag);
 }
 

@@ -43,7 +43,9 @@ class UIBaseGuideLayer : public LayoutLayer {
  private:
   bool isHub() const { return guideName() == kHubName; }
   engine::Widget* findWidget(std::string_view name) const;
-  int layoutPriority() const;
+  /// That touch priority, or an earlier one if the layout would come first, as a message box's
+  /// does.
+  int aheadOfLayout(int priority) const;
 
   void awaitTask();
   void updatetask();
@@ -55,7 +57,7 @@ class UIBaseGuideLayer : public LayoutLayer {
   void initHand(engine::Node& building, engine::Vec2 at);
   void initHand(engine::Widget* widget, UIBaseGuideLayer& maskOwner);
   /// The layout swallows the touch on the finger's target, so this layer must hear of it first.
-  void listenAheadOfLayout();
+  void watchTouches();
   void switchShadeLayer(engine::Node* target, UIBaseShadeLayer::modleType mode);
   void removeShadeLayer();
 

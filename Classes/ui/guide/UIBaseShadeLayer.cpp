@@ -1,7 +1,6 @@
 #include "Classes/ui/guide/UIBaseShadeLayer.h"
 
 #include "Classes/ui/kit/Texts.h"
-#include "Classes/ui/kit/TouchPriority.h"
 #include "Classes/ui/root/GameMainScene.h"
 
 using namespace engine;
@@ -23,7 +22,6 @@ UIBaseShadeLayer* UIBaseShadeLayer::create(Node* target, modleType mode) {
 UIBaseShadeLayer::UIBaseShadeLayer(Node* target, modleType mode) : m_target(target), m_mode(mode) {
   setName("guide_mask");
   setTouchEnabled(true);
-  setTouchPriority(TouchPriority::Dialog);
 }
 
 bool UIBaseShadeLayer::onTouchBegan(const Touch& touch) {

@@ -5,8 +5,10 @@ namespace TouchPriority {
 
 /// Listens ahead of the dialogs: the chat ticker, and the guide while its finger shows.
 inline constexpr int Lookout = -129;
-/// Message boxes, dialogs, the guide's mask, and the waiting overlay during a wait.
+/// Message boxes, dialogs, and the waiting overlay during a wait.
 inline constexpr int Dialog = -128;
+/// Behind the dialogs, so that one which opens over the finger's target can be closed.
+inline constexpr int GuideMask = -127;
 inline constexpr int GuideDialog = -100;
 inline constexpr int CurrencyBar = -2;
 /// A board that lies over the hub and its menu.

@@ -125,6 +125,14 @@ TEST_F(Guide, AMessageBoxTakesPartAndOpensTheNextStepOfItsScreen) {
   EXPECT_EQ(progress(), 3);
 }
 
+TEST_F(Guide, AMessageBoxOverAFingerCanBeClosed) {
+  NewGuideTable::instance()->assign({finger(1)});
+  add(UITipLayer::createTip(UITipLayer::Kind::Ok, "News"), *open());
+  tap("dybtn_queding_1");
+  EXPECT_FALSE(shows("tiplayer.json"));
+  EXPECT_TRUE(shows("guide_finger"));
+}
+
 TEST_F(Guide, TheHubPointsAtAnyButtonOfItsMenu) {
   NewGuideTable::instance()->assign({on(UIBaseGuideLayer::kHubName, finger(1))});
   GuidedHub* hub = add(make<GuidedHub>());

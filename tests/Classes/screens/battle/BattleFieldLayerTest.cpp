@@ -287,7 +287,7 @@ TEST_F(BattleField, BattlesOfEveryFighterEndWithJustTheLivingAtTheirSeats) {
     if (monster.ID / 100 != ids.back() / 100) ids.push_back(monster.ID);
   }
 
-  for (int seed = 0; seed < 7; ++seed) {
+  for (int seed = 0; seed < 8; ++seed) {
     Team sides[2];
     for (int place = 0; place < 2 * battle_seats::kTeamSize; ++place) {
       Team& side = sides[place % 2];
@@ -296,7 +296,12 @@ TEST_F(BattleField, BattlesOfEveryFighterEndWithJustTheLivingAtTheirSeats) {
     }
     open(sides[0], sides[1], seed);
     const std::vector buttons = stage().find("dypan_skill")->children();
+    std::vector<Vec2> homes;
+    for (int seat = 0; seat < battle_seats::kCount; ++seat)
+      homes.push_back(figure(seat).position());
     runUntil([&, frame = 0]() mutable {
+      // Every other battle runs on a slow machine.
+      if (seed % 2) step(0.06f * static_cast<float>(frame % 5));
       if (++frame % 7 == 0) tap(*buttons[frame % buttons.size()]);
       return m_field->isFinished();
     });
@@ -306,7 +311,8 @@ TEST_F(BattleField, BattlesOfEveryFighterEndWithJustTheLivingAtTheirSeats) {
       const BattleHero& hero = *logic().getBattleHero(seat);
       if (hero.getState(HS_SOUL)->isSet()) continue;
       EXPECT_EQ(shows(hero.getModuleName(), figure(seat)), !hero.isDead()) << seed << ": " << seat;
-      EXPECT_LE(figure(seat).z(), 30);
+      EXPECT_LE(figure(seat).z(), 30) << seed << ": " << seat;
+      EXPECT_EQ(figure(seat).position(), homes[seat]) << seed << ": " << seat;
     }
   }
 }
