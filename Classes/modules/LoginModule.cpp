@@ -11,6 +11,7 @@
 #include "Classes/net/LoginServer.h"
 #include "Classes/player/LogicPlayer.h"
 #include "cscommon/lookups/UITextTableUtil.h"
+#include "cscommon/protocol/Nicknames.h"
 #include "cscommon/protocol/Requests.h"
 #include "platform/CUCGameSdk.h"
 
@@ -58,12 +59,10 @@ Request requestWithAccount(std::string_view name, std::string_view password) {
   return request;
 }
 
-/// Until a character is created, the server calls the player "USER_" and a number.
 void resumeCharacterCreation() {
-  constexpr std::string_view kUnnamed = "USER_";
-  const std::string start = LogicPlayer::instance()->BaseNickName.substr(0, kUnnamed.size());
+  const std::string start = LogicPlayer::instance()->BaseNickName.substr(0, kUnnamedPrefix.size());
   const auto upperCase = [](unsigned char c) { return std::toupper(c); };
-  if (std::ranges::equal(start, kUnnamed, {}, upperCase)) {
+  if (std::ranges::equal(start, kUnnamedPrefix, {}, upperCase)) {
     Frontend::instance()->showCharacterCreation();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cscommon/protocol/Nicknames.h"
 #include "cscommon/protocol/Progress.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "sandbox/world/Cast.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kNameAccepted = 1;
 constexpr int kNameTaken = 2;
-constexpr std::string_view kUnnamedPrefix = "USER_";
 
 void setNickname(Context& context, const CSRenameNicknameWraper& request) {
   Player& player = context.player;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cscommon/protocol/Nicknames.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/ItemTables.h"
 #include "cscommon/tables/PlayerTables.h"
@@ -75,7 +76,7 @@ void field(Player& player, const Team& team, int level) {
 }
 
 Player newcomer(int64_t id) {
-  Player player = beginAt(1, id, fmt::format("USER_{}", id), 1);
+  Player player = beginAt(1, id, fmt::format("{}{}", kUnnamedPrefix, id), 1);
   player.MoneyCoin = 5'000;
   player.MoneyDiamond = 100;
   field(player, kNewcomerTeam, 1);

@@ -15,15 +15,21 @@ namespace {
 constexpr std::string_view kStatNames[] = {"sheng_ming_li", "wu_gong", "mo_gong", "wu_fang",
                                            "mo_fang",       "bao_ji",  "shan_bi"};
 
+// The rules treat the states of each run alike; only their looks differ.
+constexpr int kBurning = HS_SUB_BLOOD;
+constexpr int kPoisoned = HS_SUB_BLOOD + 3;
+constexpr int kPetrified = HS_FAINT + 1;
+constexpr int kFrozen = HS_FAINT + 2;
+
 struct StateShader {
   int state;
   MyShaderType shader;
 };
 
-constexpr StateShader kStateShaders[] = {{HS_SUB_BLOOD, MyShaderType::Fire},
-                                         {HS_SUB_BLOOD + 3, MyShaderType::Poison},
-                                         {HS_FAINT + 1, MyShaderType::Stone},
-                                         {HS_FAINT + 2, MyShaderType::Ice},
+constexpr StateShader kStateShaders[] = {{kBurning, MyShaderType::Fire},
+                                         {kPoisoned, MyShaderType::Poison},
+                                         {kPetrified, MyShaderType::Stone},
+                                         {kFrozen, MyShaderType::Ice},
                                          {HS_SOUL, MyShaderType::Banish}};
 
 constexpr int kIconsInFirstRow = 6;

@@ -28,6 +28,7 @@ constexpr int kHandCasterZ = 44;
 constexpr std::string_view kFlinch = "hit";
 
 bool makesFlinch(const SkillInfo& skill) { return skill.buff.TYPE == 0; }
+bool callsOutName(const SkillInfo& skill) { return skill.skill.DISPLAY == 1; }
 bool hasMovements(const SkillInfo& skill) { return skill.animation.SKILLID != -1; }
 
 }  // namespace
@@ -54,7 +55,7 @@ void RoleLayerBase::doAniAction(int caster, const std::vector<int>& targets, con
     for (const int target : targets) playDefActionTimes(target, skill);
   }
 
-  if (skill.skill.DISPLAY == 1) {
+  if (callsOutName(skill)) {
     FloatingTexts::playAniString(*this, m_homes[caster], figureAt(caster).z() + 1, skill.skill.NAME,
                                  0);
   }

@@ -21,6 +21,7 @@
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/SysTipLayer.h"
+#include "cscommon/protocol/Nicknames.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/armature/ArmatureStore.h"
@@ -36,13 +37,9 @@ namespace {
 enum Z { kBackdropZ, kSubScreenZ, kUpdatePanelZ, kSplashZ, kBoxZ = 10000 };
 
 constexpr std::string_view kBackdropFile = "cocosui/dly/dly.ExportJson";
-constexpr Vec2 kBackdropPosition{512, 307};
 constexpr float kSplashSeconds = 2;
 constexpr float kSplashFadeSeconds = 0.4f;
 constexpr float kChannelLoginDelay = 1;
-
-/// Until a character is created, the server calls the player this and a number.
-constexpr std::string_view kUnnamedPrefix = "USER_";
 
 std::string savedOrLatestServer() {
   const XmlServerListMap& servers = *XmlServerListMap::instance();
@@ -111,7 +108,7 @@ void LoginLayer::initResorce() {
 void LoginLayer::dataLoaded() {
   m_backdrop = Armature::create(kBackdropFile, "dly");
   m_backdrop->play(0);
-  m_backdrop->setPosition(kBackdropPosition);
+  m_backdrop->setPosition(kStageCenter);
   addChild(m_backdrop, kBackdropZ);
   if (m_splash) {
     m_splash->runAction(act::sequence({act::fadeOut(kSplashFadeSeconds), act::removeSelf()}));

@@ -21,6 +21,7 @@ constexpr float kPollSeconds = 0.3f;
 constexpr int kBoxZ = 1000;
 constexpr int kCaptainSlot = 4;
 constexpr int kFirstServant = 0;
+constexpr int kNoServant = -1;
 
 /// A family's `isopen`. Any other value shows the lock and can be chosen all the same.
 enum Openness { kClosed = 0, kOpen = 1 };
@@ -28,7 +29,7 @@ enum Openness { kClosed = 0, kOpen = 1 };
 /// Leaves the player's first servant alone in the active line-up, as its captain.
 void changeTeamCaptain(int slot) {
   LogicPlayer::LineUp lineUp;
-  lineUp.fill(-1);
+  lineUp.fill(kNoServant);
   lineUp[slot] = kFirstServant;
   PlayerModule::instance()->setBattleArray(LogicPlayer::instance()->BattleArrayActive, slot,
                                            lineUp);

@@ -14,6 +14,9 @@ constexpr std::string_view kTextFont = "fonts/huakangyuanti.ttf";
 constexpr std::string_view kNumberFont = "fonts/digitround.fnt";
 constexpr float kTextSize = 30;
 constexpr float kTextX = 505;
+constexpr float kLoneLineY = 330;
+constexpr float kMiddleLineY = 340;
+constexpr float kLineSpacing = 40;
 constexpr float kTextWidth = 520;
 constexpr Color kTextColor{255, 216, 133};
 
@@ -32,7 +35,7 @@ TipLayer* TipLayer::createTip(int buttons, std::string_view text, CallbackListen
 
 bool TipLayer::init(int buttons, std::string_view text, CallbackListener listener) {
   if (!initBg(buttons)) return false;
-  addLine(text, kTextFont, 330);
+  addLine(text, kTextFont, kLoneLineY);
   m_listener = std::move(listener);
   return true;
 }
@@ -40,9 +43,9 @@ bool TipLayer::init(int buttons, std::string_view text, CallbackListener listene
 bool TipLayer::init(int buttons, std::string_view first, std::string_view second,
                     std::string_view third, CallbackListener listener) {
   if (!initBg(buttons)) return false;
-  addLine(first, kTextFont, 380);
-  addLine(second, kNumberFont, 340);
-  addLine(third, kTextFont, 300);
+  addLine(first, kTextFont, kMiddleLineY + kLineSpacing);
+  addLine(second, kNumberFont, kMiddleLineY);
+  addLine(third, kTextFont, kMiddleLineY - kLineSpacing);
   m_listener = std::move(listener);
   return true;
 }
