@@ -64,8 +64,7 @@ void MyMainTaskBattleLayer::finishBattle() {
   m_progressBeforeReport = LogicPlayer::instance()->TaskState;
   PlayerModule::instance()->dropMainTaskPrizes();
   m_report = PlayerModule::instance()->requestMainTaskFinish(
-      outcome.chapter, outcome.checkpoint, outcome.monsterGroup,
-      hasAssist() ? assistId() : PlayerModule::kNoAssist);
+      outcome.chapter, outcome.checkpoint, outcome.monsterGroup, m_assist.PlayerId);
   m_state = State::AwaitingPrize;
 }
 
@@ -97,5 +96,5 @@ void MyMainTaskBattleLayer::showAssist(const Layout& window, int friendPoints) c
   window.setEnabled("dybtn_addfriend", !m_assistIsFriend);
   window.setVisible("dylab_friend_ask_tip", !m_assistIsFriend);
   offerFriendship(window.get("dybtn_addfriend"), window.get("dylab_friend_ask_tip"),
-                  window.get("dylab_friendtip"), assistId());
+                  window.get("dylab_friendtip"), static_cast<uint32_t>(m_assist.PlayerId));
 }

@@ -34,7 +34,6 @@ class MyMainTaskBattleLayer : public engine::Layer {
 
  private:
   bool hasAssist() const;
-  uint32_t assistId() const { return static_cast<uint32_t>(m_assist.PlayerId); }
 
   void update(float seconds);
   void finishBattle();
