@@ -43,5 +43,6 @@ void MainMenuMoney::menuBuyPhyEvent() {
 }
 
 bool MainMenuMoney::vipAllows(int purchase) {
-  return VipUtill::showVipTip(purchase, LogicPlayer::instance()->VipLevel, parent());
+  // On the root scene, the dialog and its top-up would cover the system's tips and boxes.
+  return VipUtill::showVipTip(purchase, LogicPlayer::instance()->VipLevel, this);
 }

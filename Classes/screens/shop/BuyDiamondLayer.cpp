@@ -39,11 +39,10 @@ bool BuyDiamondLayer::init() {
   m_layout.onTap("dybtn_vip", [this] { switchToPrivileges(); });
   m_layout.onTap("dybtn_query", [this] { addChild(Screens::storeReceipts()); });
 
-  const LogicPlayer& player = *LogicPlayer::instance();
-  m_vipLevel = player.VipLevel;
+  m_vipLevel = LogicPlayer::instance()->VipLevel;
   showVipMessage();
   showBuyList();
-  for (const int chargeId : player.LimitedPurchaseID) hideUI(chargeId);
+  relabelBoughtOffers();
   every(kPollSeconds, [this] { updateInfo(); });
   return true;
 }
@@ -65,6 +64,10 @@ void BuyDiamondLayer::showBuyList() {
     list.row(place / kOffersPerLine)->addChild(offer);
     m_offers[charge.POSITION] = offer;
   }
+}
+
+void BuyDiamondLayer::relabelBoughtOffers() {
+  for (const int chargeId : LogicPlayer::instance()->LimitedPurchaseID) hideUI(chargeId);
 }
 
 void BuyDiamondLayer::hideUI(int chargeId) {
@@ -98,6 +101,8 @@ void BuyDiamondLayer::updateInfo() {
   if (level != m_vipLevel) GameMainScene::showTips(uiText("gong_xi_nin_cheng_wei_vip", level));
   m_vipLevel = level;
   showVipMessage();
+  // An offer must not go on promising a first purchase's bonus once that is used.
+  relabelBoughtOffers();
   followStorePurchase();
 }
 
@@ -108,8 +113,8 @@ void BuyDiamondLayer::followStorePurchase() {
     purchase.setPurchaseState(Idle);
     m_pendingCharge = kNoCharge;
   } else if (purchase.getPurchaseState() == WaitingForServer) {
-    if (WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(purchase.getRequestID())))
-      return;
+    const auto request = static_cast<uint16_t>(purchase.getRequestID());
+    if (WaitRequestLayer::isRequestInProcess(request)) return;
     if (PlayerModule::instance()->popAppleChargeResult() == kReceiptCredited) {
       showStorePurchaseCredited();
     }

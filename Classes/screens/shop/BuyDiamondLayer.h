@@ -16,6 +16,7 @@ class BuyDiamondLayer : public LayoutLayer {
 
   void showVipMessage();
   void showBuyList();
+  void relabelBoughtOffers();
   /// Relabels the offer in the place of a charge that has been bought.
   void hideUI(int chargeId);
 
