@@ -1,11 +1,10 @@
 #include "Classes/modules/TradeModule.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "Classes/framework/Frontend.h"
 #include "Classes/player/LogicPlayer.h"
+#include "cscommon/base/TextFormat.h"
 #include "cscommon/lookups/UITextTableUtil.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/ItemTables.h"
@@ -56,8 +55,8 @@ void showReceived(const std::vector<Packs::Item>& items) {
   for (const auto& [id, count] : items) {
     const ItemElement& item = ItemTable::instance()->getItemElement(id);
     if (id == Packs::kNothing || !item.valid) continue;
-    lines.push_back(
-        fmt::format("{}{}x{}", UITextTableUtil::getText("gong_xi_nin_huo_de"), item.NAME, count));
+    lines.push_back(UITextTableUtil::getText("gong_xi_nin_huo_de") +
+                    nameWithCount(item.NAME, count));
   }
   if (!lines.empty()) Frontend::instance()->showTextTips(lines);
 }

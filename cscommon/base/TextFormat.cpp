@@ -102,3 +102,11 @@ std::string formatTextWith(std::string_view pattern,
   }
   return text += pattern;
 }
+
+std::string nameWithCount(std::string_view name, int count) {
+  // In UTF-8, the East Asian scripts (U+3000 and up) begin with this byte or a higher one.
+  constexpr unsigned char kFirstEastAsianLeadByte = 0xE3;
+  const bool isEastAsian =
+      std::ranges::any_of(name, [](unsigned char byte) { return byte >= kFirstEastAsianLeadByte; });
+  return fmt::format("{}{}x{}", name, isEastAsian ? "" : " ", count);
+}

@@ -17,6 +17,9 @@ struct TextArgument {
   std::variant<int64_t, double, std::string_view> value;
 };
 
+/// "Coins x2000". Chinese is written without blanks, so such a name has none after it.
+std::string nameWithCount(std::string_view name, int count);
+
 std::string formatTextWith(std::string_view pattern, std::initializer_list<TextArgument> arguments);
 
 /// Fills the printf-style conversions %d, %i, %u, %f and %s (also as in %02d, %-8s, %.1f or %lld)

@@ -10,6 +10,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/base/Calendar.h"
+#include "cscommon/base/TextFormat.h"
 #include "cscommon/tables/ItemTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "engine/Actions.h"
@@ -99,7 +100,7 @@ void QianDaoUILayer::showSignDay() {
 
   const DailyElement& gift = giftOf(today);
   m_layout.setImage("dyimg_rewardicon", itemOf(gift).RESOURCES);
-  m_giftLabel->setText(gift.valid ? itemOf(gift).NAME + Goods::timesText(gift.VIPCount) : "");
+  m_giftLabel->setText(gift.valid ? nameWithCount(itemOf(gift).NAME, gift.VIPCount) : "");
   m_layout.setVisible("dyimg_get", LogicPlayer::instance()->FetchContinuousPrize == 0);
 }
 

@@ -76,8 +76,8 @@ TEST_F(Trade, TellsWhatTheShopAnswered) {
     SCBuyInShopWraper reply;
     std::vector<std::string> shown;
   } cases[] = {
-      {{kBooks, 0}, {"floating: got Bookx10"}},
-      {{kFirstTopUpPack, 0}, {"floating: got Bookx2", "floating: got Stonex5"}},
+      {{kBooks, 0}, {"floating: got Book x10"}},
+      {{kFirstTopUpPack, 0}, {"floating: got Book x2", "floating: got Stone x5"}},
       {{kLostPack, 0}, {}},
       {{kUnknownGoods, 8}, {}},
       {{kBooks, 8}, {"banner: expired"}},

@@ -21,4 +21,11 @@ TEST(TextFormat, IsSafeWithAnyPattern) {
   EXPECT_EQ(formatText("%s{}", "%s", "unused"), "%s{}");
 }
 
+TEST(TextFormat, PartsACountFromItsNameExceptInChinese) {
+  EXPECT_EQ(nameWithCount("Coins", 2000), "Coins x2000");
+  EXPECT_EQ(nameWithCount("Épée", 1), "Épée x1");
+  EXPECT_EQ(nameWithCount("钻石", 30), "钻石x30");
+  EXPECT_EQ(nameWithCount("经验书II", 3), "经验书IIx3");
+}
+
 }  // namespace
