@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cscommon/base/Arithmetic.h"
+#include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/ServantTables.h"
 
 namespace {
@@ -12,6 +13,11 @@ const HeroLevelElement& grade(int tone) {
 }
 
 }  // namespace
+
+bool holdsExperienceBook(std::span<const PBItemDataWraper> bag) {
+  return std::ranges::any_of(
+      kExperienceBooks, [bag](int book) { return ServantUtil::getPlayerItemCount(bag, book) > 0; });
+}
 
 int calculateTotalExp(int tone, int level) {
   const int steps = wrappingDifference(level, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "cscommon/protocol/Records.h"
 
@@ -8,6 +9,8 @@
 
 /// The item ids of the small, the middle and the large experience book.
 inline constexpr std::array<int, 3> kExperienceBooks = {1007001, 1007002, 1007003};
+
+bool holdsExperienceBook(std::span<const PBItemDataWraper> bag);
 
 inline constexpr int kTopGrade = 10;
 

@@ -5,10 +5,10 @@
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/city/CityMap.h"
 #include "Classes/screens/city/MainMenu.h"
-#include "Classes/screens/city/MenuMarkers.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/GeneralTables.h"
 #include "engine/Actions.h"
 #include "engine/Content.h"
@@ -89,7 +89,7 @@ void MainMapLayer::createCityStruct(Node& scene, const Entrance& entrance) {
 void MainMapLayer::markExperienceBooks() {
   const Node* hall = findBuilding("xunlian");
   if (Node* marker = hall ? hall->childByTag(kBookMarkerTag) : nullptr) {
-    marker->setVisible(MenuMarkers::hasExperienceBook(*LogicPlayer::instance()));
+    marker->setVisible(holdsExperienceBook(LogicPlayer::instance()->ItemPack));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cscommon/protocol/SyncedValues.h"
-#include "cscommon/servant/ServantUtil.h"
 
 namespace MenuMarkers {
 namespace {
@@ -11,7 +10,6 @@ namespace {
 constexpr int kTaskAwaitsClaim = 2;
 constexpr int kMailReadBit = 1;
 constexpr int64_t kFreeSlot = -1;
-constexpr int kExperienceBooks[] = {1007001, 1007002, 1007003};
 
 bool isMail(const PBMailItemWraper& slot) { return slot.MailId != kFreeSlot; }
 
@@ -32,12 +30,6 @@ bool hasMail(const SyncedValues& player) { return std::ranges::any_of(player.Mai
 bool hasUnreadMail(const SyncedValues& player) {
   return std::ranges::any_of(
       player.Mail, [](const auto& slot) { return isMail(slot) && !(slot.State & kMailReadBit); });
-}
-
-bool hasExperienceBook(const SyncedValues& player) {
-  return std::ranges::any_of(kExperienceBooks, [&player](int book) {
-    return ServantUtil::getPlayerItemCount(player.ItemPack, book) > 0;
-  });
 }
 
 }  // namespace MenuMarkers

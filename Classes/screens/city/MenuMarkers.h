@@ -2,13 +2,12 @@
 
 struct SyncedValues;
 
-/// What in the player's state calls for a mark on the menu or on a building.
+/// What in the player's state calls for a mark on the menu.
 namespace MenuMarkers {
 
 bool hasTaskReward(const SyncedValues& player);
 bool hasFriendRequest(const SyncedValues& player);
 bool hasMail(const SyncedValues& player);
 bool hasUnreadMail(const SyncedValues& player);
-bool hasExperienceBook(const SyncedValues& player);
 
 }  // namespace MenuMarkers

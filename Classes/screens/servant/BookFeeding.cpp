@@ -35,9 +35,7 @@ BookFeeding::BookFeeding(const SyncedValues& player, int packIndex)
 }
 
 bool BookFeeding::hasAnyBook(const SyncedValues& player) {
-  return std::ranges::any_of(kExperienceBooks, [&player](int item) {
-    return ServantUtil::getPlayerItemCount(player.ItemPack, item) > 0;
-  });
+  return holdsExperienceBook(player.ItemPack);
 }
 
 int BookFeeding::itemOf(Book book) { return kExperienceBooks[static_cast<size_t>(book)]; }

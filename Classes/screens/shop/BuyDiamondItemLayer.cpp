@@ -14,9 +14,7 @@ const ChargeUCElement& chargeOf(int chargeId) {
 
 bool BuyDiamondItemLayer::init(int chargeId) {
   m_chargeId = chargeId;
-  m_layout = Layout::load("cocosui/buy_diamond_item.json");
-  setSize(kSize);
-  addChild(&m_layout.root());
+  loadLayout("cocosui/buy_diamond_item.json");
 
   const ChargeUCElement& charge = chargeOf(chargeId);
   m_layout.setImage("dyimg_icon", charge.ICON);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Classes/ui/kit/Layout.h"
-#include "engine/widgets/Panel.h"
+#include "Classes/ui/kit/LayoutPanel.h"
 
 /// One offer of the top-up screen.
-class BuyDiamondItemLayer : public engine::Panel {
+class BuyDiamondItemLayer : public LayoutPanel {
  public:
-  static constexpr engine::Size kSize{450, 110};
-
   static BuyDiamondItemLayer* create(int chargeId) {
     return engine::create<BuyDiamondItemLayer>(chargeId);
   }
@@ -21,6 +18,5 @@ class BuyDiamondItemLayer : public engine::Panel {
  private:
   void showTip(std::string_view text);
 
-  Layout m_layout;
   int m_chargeId = -1;
 };

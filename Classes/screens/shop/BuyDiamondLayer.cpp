@@ -59,7 +59,7 @@ void BuyDiamondLayer::showBuyList() {
     if (charge.POSITION < 1 || charge.POSITION > kLines * kOffersPerLine) continue;
     const int place = charge.POSITION - 1;
     BuyDiamondItemLayer* offer = BuyDiamondItemLayer::create(charge.CHARGEID);
-    offer->setX(static_cast<float>(place % kOffersPerLine) * BuyDiamondItemLayer::kSize.width);
+    offer->setX(static_cast<float>(place % kOffersPerLine) * offer->size().width);
     offer->onTouch([this, offer](Widget&, TouchPhase phase) { menuBuyEvent(*offer, phase); });
     list.row(place / kOffersPerLine)->addChild(offer);
     m_offers[charge.POSITION] = offer;

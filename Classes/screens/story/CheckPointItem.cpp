@@ -13,9 +13,7 @@ constexpr float kPulseSeconds = 0.75f;
 }  // namespace
 
 bool CheckPointItem::init(int checkpointId) {
-  m_layout = Layout::load("cocosui/jiaowai_5.json");
-  setSize(m_layout.root().size());
-  addChild(&m_layout.root());
+  loadLayout("cocosui/jiaowai_5.json");
 
   const CheckpointElement& row = CheckpointTable::instance()->getCheckpointElement(checkpointId);
   m_layout.setImage("dyimg_bg", row.LITTLESCENCE);

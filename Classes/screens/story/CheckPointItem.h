@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Classes/ui/kit/Layout.h"
+#include "Classes/ui/kit/LayoutPanel.h"
 
 /// A section's row in the checkpoint list. It is grey until it can be played, and shows its buttons
 /// while it is both playable and selected.
-class CheckPointItem : public engine::Panel {
+class CheckPointItem : public LayoutPanel {
  public:
   static CheckPointItem* create(int checkpointId) {
     return engine::create<CheckPointItem>(checkpointId);
@@ -20,6 +20,5 @@ class CheckPointItem : public engine::Panel {
   void setSelectedState(bool selected);
 
  private:
-  Layout m_layout;
   bool m_playable = false;
 };

@@ -13,9 +13,7 @@ constexpr std::string_view kSkillIcons[] = {"dyimg_skill1", "dyimg_skill2", "dyi
 
 bool FriendAssistWidget::init(const PBPlayerSummaryInfoWraper& summary) {
   m_summary = summary;
-  m_layout = Layout::load("cocosui/newFriendAssistWidget.json");
-  setSize(m_layout.root().size());
-  addChild(&m_layout.root());
+  loadLayout("cocosui/newFriendAssistWidget.json");
 
   m_layout.setText("dylab_name", summary.NickName);
   showCaptain();

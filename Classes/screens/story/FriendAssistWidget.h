@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Classes/ui/kit/Layout.h"
+#include "Classes/ui/kit/LayoutPanel.h"
 #include "cscommon/protocol/Records.h"
 
 /// A row of the assist list: another player and the captain that they lend.
-class FriendAssistWidget : public engine::Panel {
+class FriendAssistWidget : public LayoutPanel {
  public:
   static FriendAssistWidget* create(const PBPlayerSummaryInfoWraper& summary) {
     return engine::create<FriendAssistWidget>(summary);
@@ -24,7 +24,6 @@ class FriendAssistWidget : public engine::Panel {
   void showCaptain();
   void showSkills();
 
-  Layout m_layout;
   PBPlayerSummaryInfoWraper m_summary;
   bool m_isFriend = false;
 };
