@@ -109,9 +109,9 @@ void MainMenu::bindEntries() {
   for (const Entry& entry : kEntries) {
     onEntry(entry.widget, [this, &entry] {
       if (entry.guided == Guided::Yes) menuGuideBtn();
-      if (entry.opens == Opens::InsteadOfHub)
-        return GameMainScene::switchActiveLayer(entry.screen());
-      addChild(entry.screen(), entry.opens == Opens::OverAll ? kPurchaseZ : 0);
+      Node* screen = entry.screen();
+      if (entry.opens == Opens::InsteadOfHub) return GameMainScene::switchActiveLayer(screen);
+      addChild(screen, entry.opens == Opens::OverAll ? kPurchaseZ : 0);
     });
   }
   onEntry("dybtn_mail", [this] { openMail(); });

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kOverlayZ = 100;
 constexpr int kSpinnerZ = 10000;
-constexpr Vec2 kSpinnerPlace{512, 307};
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void Purchase::waitForAppleStore() {
 
   Armature* spinner = Armature::create("cocosui/loading.ExportJson", "loading");
   spinner->play(0);
-  spinner->setPosition(kSpinnerPlace);
+  spinner->setPosition(kStageCenter);
   const Layout cover = Layout::load("cocosui/purchasewait_1.json");
   cover.root().addChild(spinner, kSpinnerZ);
 

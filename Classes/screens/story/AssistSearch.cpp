@@ -11,7 +11,7 @@ constexpr int kMaxEarlierAssists = 1;
 
 bool canAssist(const PBFriendDataWraper& entry) {
   const int id = static_cast<int>(entry.Id);
-  return id != 0 && id != -1 && entry.AssistTime <= kMaxEarlierAssists;
+  return id != 0 && id != PlayerModule::kNoAssist && entry.AssistTime <= kMaxEarlierAssists;
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ constexpr int kDraggedZ = 100;
 constexpr int kBoxZ = 200;
 
 bool isFriends(int id) {
-  return id != -1 &&
-         std::ranges::count(LogicPlayer::instance()->FriendPack, id, &PBFriendDataWraper::Id) > 0;
+  return std::ranges::count(LogicPlayer::instance()->FriendPack, id, &PBFriendDataWraper::Id) > 0;
 }
 
 }  // namespace
@@ -75,15 +74,14 @@ void GuanKaFriendAssistLayer::addStrangers() {
   assists.getStrangerAssist();
   for (int draw = 0; draw < kStrangerDraws; ++draw) {
     const PBPlayerSummaryInfoWraper stranger = assists.requestAssistFriend();
-    const int64_t id = stranger.PlayerId;
+    const int id = static_cast<int>(stranger.PlayerId);
     if (id == PlayerModule::kNoAssist || stranger.Captain.IdType == kNoServant) continue;
-    if (!isFriends(static_cast<int>(id)) && !isListed(id)) addRow(stranger, /*isFriend=*/false);
+    if (!isFriends(id) && !isListed(id)) addRow(stranger, /*isFriend=*/false);
   }
 }
 
-bool GuanKaFriendAssistLayer::isListed(int64_t playerId) const {
-  return std::ranges::count(m_rows, static_cast<int>(playerId), &FriendAssistWidget::getPlayerID) >
-         0;
+bool GuanKaFriendAssistLayer::isListed(int playerId) const {
+  return std::ranges::count(m_rows, playerId, &FriendAssistWidget::getPlayerID) > 0;
 }
 
 void GuanKaFriendAssistLayer::choose(FriendAssistWidget& row) {

@@ -37,7 +37,7 @@ class GuanKaFriendAssistLayer : public UIBaseGuideLayer {
 
   void addRow(const PBPlayerSummaryInfoWraper& summary, bool isFriend);
   void addStrangers();
-  bool isListed(int64_t playerId) const;
+  bool isListed(int playerId) const;
   void choose(FriendAssistWidget& row);
   void startBattle();
 

@@ -1,13 +1,12 @@
 #include "Classes/screens/story/MyMainTaskBattleLayer.h"
 
-#include <fmt/core.h>
-
 #include "Classes/device/SoundMgr.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/FriendModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/battle/BattleFieldLayer.h"
+#include "Classes/ui/goods/Goods.h"
 #include "Classes/ui/prize/BattleResultWindow.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "Classes/ui/servant/ServantLook.h"
@@ -92,7 +91,7 @@ void MyMainTaskBattleLayer::showAssist(const Layout& window, int friendPoints) c
   window.setEnabled("dypan_friend", true);
   window.setImage("dyimg_friend_icon", ServantLook::modelOf(m_assist.Captain.IdType).HEAD);
   window.setText("dylab_friend_name", m_assist.NickName);
-  window.setText("dylab_fiend_du_num", fmt::format("+{}", friendPoints));
+  window.setText("dylab_fiend_du_num", Goods::gainText(friendPoints));
   window.setEnabled("dybtn_addfriend", !m_assistIsFriend);
   window.setVisible("dylab_friend_ask_tip", !m_assistIsFriend);
   offerFriendship(window.get("dybtn_addfriend"), window.get("dylab_friend_ask_tip"),

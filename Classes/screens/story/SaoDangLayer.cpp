@@ -16,13 +16,13 @@ constexpr float kPrizeScale = 0.9f;
 bool SaoDangLayer::init(const CheckpointElement& checkpoint, const PBBattlePrizeWraper& prize,
                         OnQuit onQuit) {
   ImageView* scenery = ImageView::create(checkpoint.SCENCE);
-  scenery->setPosition({kStageSize.width / 2, kStageSize.height / 2});
+  scenery->setPosition(kStageCenter);
   addChild(scenery);
   return BattleResultWindow::init(prize, std::move(onQuit));
 }
 
 void SaoDangLayer::showPrize(int slot, int id, int count) {
-  if (!Goods::isItem(id) && !Goods::isServant(id)) return;
+  if (!Goods::isItemOrServant(id)) return;
   BattleResultWindow::showPrize(slot, id, count);
   m_layout.get(fmt::format("dyimg_prize_{}", slot)).setScale(kPrizeScale);
 }

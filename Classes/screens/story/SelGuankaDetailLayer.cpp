@@ -1,7 +1,5 @@
 #include "Classes/screens/story/SelGuankaDetailLayer.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "Classes/modules/FriendAssistModule.h"
@@ -41,6 +39,9 @@ constexpr float kAssistPollSeconds = 0.2f;
 constexpr float kBossScale = 1.7f;
 /// From the stage to where this screen waits during a battle.
 constexpr Vec2 kParkingOffset{-kStageSize.width, -kStageSize.height};
+
+/// "Battle lost", as the analytics service knows it.
+constexpr std::string_view kDefeatCause = "战斗失败";
 
 constexpr int kAssistLayerZ = 6;
 constexpr int kWindowZ = 100;
@@ -102,9 +103,10 @@ void SelGuankaDetailLayer::update(float seconds) {
 
 void SelGuankaDetailLayer::addRows() {
   for (const CheckpointElement& checkpoint : StoryRules::sectionsOf(m_selected.chapter)) {
+    // Counted, since a gap in the table leaves a row that has no number.
+    const int section = static_cast<int>(m_rows.size()) + 1;
     CheckPointItem* row = CheckPointItem::create(checkpoint.ID);
-    m_rows.push_back(row);
-    const int section = static_cast<int>(m_rows.size());
+    m_rows[section] = row;
     UIUtil::onClick(row->background(), [this, section] { select(section); });
     UIUtil::onClick(row->getTiaoZhanBt(), [this] { challenge(); });
     UIUtil::onClick(row->getSaoDangBt(), [this] { sweep(); });
@@ -119,10 +121,9 @@ void SelGuankaDetailLayer::setCheckPointTypeAndSelected(CheckPointType difficult
 }
 
 void SelGuankaDetailLayer::switchToChekPoint(int section) {
-  Checkpoint listed = m_selected;
-  for (listed.section = 1; CheckPointItem * row : m_rows) {
-    row->setChallengeState(listed.isPlayable());
-    ++listed.section;
+  for (const auto& [listed, row] : m_rows) {
+    row->setChallengeState(
+        Checkpoint{m_selected.chapter, listed, m_selected.difficulty}.isPlayable());
   }
   if (section == Checkpoint::kAnySection) {
     section = StoryRules::lastPlayableSection(m_selected.chapter, m_selected.difficulty);
@@ -136,7 +137,7 @@ void SelGuankaDetailLayer::select(int section) {
   if (m_assistLayer) return;
   m_assistSearch.reset();
   m_selected.section = section;
-  for (int listed = 1; CheckPointItem * row : m_rows) row->setSelectedState(listed++ == section);
+  for (const auto& [listed, row] : m_rows) row->setSelectedState(listed == section);
   showCheckPointmessage();
 }
 
@@ -151,7 +152,7 @@ void SelGuankaDetailLayer::showCheckPointmessage() {
   m_layout.setVisible("dyLab_tongguo", m_selected.isPassed());
   m_layout.setVisible("dylab_no_tongguo", !m_selected.isPassed());
   m_layout.setText("dylab_coin_num", Goods::timesText(terms.coins));
-  m_layout.setText("dyLab_exp", fmt::format("+{}", terms.exp));
+  m_layout.setText("dyLab_exp", Goods::gainText(terms.exp));
   for (size_t i = 0; i < terms.drops.size(); ++i) {
     showReward(m_layout.image(kRewardIcons[i]), terms.drops[i].id);
   }
@@ -266,7 +267,7 @@ void SelGuankaDetailLayer::watchBattle() {
     TDCCMission::onCompleted(StoryRules::missionName(m_selected));
     switchBack();
   } else if (m_battle->getState() == State::LeftDefeated) {
-    TDCCMission::onFailed(StoryRules::missionName(m_selected), "战斗失败");
+    TDCCMission::onFailed(StoryRules::missionName(m_selected), kDefeatCause);
     switchBack();
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <vector>
 
 #include "Classes/screens/story/AssistSearch.h"
 #include "Classes/screens/story/StoryRules.h"
@@ -61,7 +61,8 @@ class SelGuankaDetailLayer : public UIBaseGuideLayer {
 
   Checkpoint m_selected;
   TabBar m_tabs;
-  std::vector<CheckPointItem*> m_rows;
+  /// By section.
+  std::map<int, CheckPointItem*> m_rows;
   float m_cooldown = 0;
 
   std::optional<AssistSearch> m_assistSearch;

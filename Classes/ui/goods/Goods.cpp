@@ -16,11 +16,13 @@ std::string nameOf(int id) {
 }
 
 bool showIcon(engine::ImageView& image, int id) {
-  if (!isItem(id) && !isServant(id)) return false;
+  if (!isItemOrServant(id)) return false;
   image.load(iconOf(id));
   return true;
 }
 
 std::string timesText(int count) { return 'x' + std::to_string(count); }
+
+std::string gainText(int amount) { return '+' + std::to_string(amount); }
 
 }  // namespace Goods

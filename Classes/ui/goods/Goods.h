@@ -14,6 +14,7 @@ inline constexpr int kNone = -1;
 
 constexpr bool isItem(int id) { return id > 1'000'000 && id <= 1'099'999; }
 constexpr bool isServant(int id) { return id > 900'000 && id <= 999'999; }
+constexpr bool isItemOrServant(int id) { return isItem(id) || isServant(id); }
 
 /// The item's picture or the servant's head. These two are empty for any other id.
 std::string iconOf(int id);
@@ -24,5 +25,7 @@ bool showIcon(engine::ImageView& image, int id);
 
 /// "x3"
 std::string timesText(int count);
+/// "+16"
+std::string gainText(int amount);
 
 }  // namespace Goods

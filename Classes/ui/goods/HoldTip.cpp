@@ -33,7 +33,8 @@ void HoldTip::attach(Widget& icon, Node& screen, Describe describe) {
       *tip = engine::create<HoldTip>(sender, describe);
       screen->addChild(*tip, kTipZ);
     } else if (HoldTip* open = *tip) {
-      phase == TouchPhase::Moved ? open->followFinger(sender.touch()) : open->removeFromParent();
+      if (phase == TouchPhase::Moved) return open->followFinger(sender.touch());
+      open->removeFromParent();
     }
   });
 }
