@@ -14,7 +14,10 @@ VipProgress VipProgress::of(const SyncedValues& player) {
   const int64_t total = int64_t{player.ChargeTotal} + player.DiamondFromGmChangeVipLevel;
   const int price = VipprerogativeTable::instance()->getVipprerogativeElement(level + 1).PRICE;
   const int64_t percent = price > 0 ? std::clamp<int64_t>(total * 100 / price, 0, 100) : 0;
-  return {.level = level, .percent = static_cast<int>(percent), .missingDiamonds = price - total};
+  // The new level may come a moment after the top-up that earned it.
+  return {.level = level,
+          .percent = static_cast<int>(percent),
+          .missingDiamonds = std::max<int64_t>(price - total, 0)};
 }
 
 void VipProgress::show(const Layout& layout, std::string_view missingLabel) const {

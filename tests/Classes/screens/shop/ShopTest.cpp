@@ -37,6 +37,9 @@ TEST_F(Shop, VipProgressCountsBothTotalsAndSurvivesAMissingPrice) {
     player().VipLevel = level;
     EXPECT_EQ(VipProgress::of(player()).percent, percent) << level;
   }
+  player().VipLevel = 0;
+  player().ChargeTotal = 400;
+  EXPECT_EQ(VipProgress::of(player()).missingDiamonds, 0);
 }
 
 TEST_F(Shop, ABoughtChargeRelabelsTheLastOfferOfItsPlace) {
