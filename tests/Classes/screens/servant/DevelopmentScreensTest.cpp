@@ -4,6 +4,7 @@
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/SocialTables.h"
+#include "engine/widgets/ProgressBar.h"
 #include "tests/Classes/ui/servant/ServantTest.h"
 
 using namespace engine;
@@ -65,6 +66,18 @@ TEST_F(DevelopmentScreens, TheHubAddsTheCorpsBonusToLifeOnly) {
   hub->initUI();
   EXPECT_EQ(text("dylab_hp"), "1188");
   EXPECT_EQ(text("dylab_att1"), "280");
+}
+
+TEST_F(DevelopmentScreens, ALevelOfNoExperienceShowsAnEmptyBar) {
+  HeroLevelTable::instance()->assign({{.Number = 0, .ExpBase = 0, .ExpUp = 0, .Level = 10}});
+  own(0, kCorin).CurLevelExp = 50;
+  const auto bar = [](std::string_view name) { return stage().find<ProgressBar>(name)->percent(); };
+  Node* hub = add(HeroPropertyLayer::create());
+  EXPECT_EQ(text("dylab_exp"), "50/0");
+  EXPECT_EQ(bar("dypb_lv"), 0);
+  hub->removeFromParent();
+  add(HeroUpgradeLayer::create(0));
+  EXPECT_EQ(bar("dypb_exp"), 0);
 }
 
 TEST_F(DevelopmentScreens, RunningOutOfTheHeldBookSendsOnce) {
