@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <map>
 #include <regex>
@@ -8,7 +9,10 @@
 #include "cscommon/lookups/CellMapTableUtil.h"
 #include "cscommon/tables/CF_TableData.h"
 #include "cscommon/tables/Catalogue.h"
+#include "cscommon/tables/GeneralTables.h"
+#include "cscommon/tables/ItemTables.h"
 #include "cscommon/tables/SkillTables.h"
+#include "cscommon/tables/SocialTables.h"
 #include "cscommon/tables/WorldTables.h"
 #include "tests/content/SampleWorld.h"
 
@@ -188,7 +192,13 @@ TEST_F(References, TheRowsThatScreensRelyOnExist) {
       {{"commonshop", "shop_id"}, {{96, 96}}},
       {{"dan", "ID"}, {{1, 10}}},
       {{"spell", "SPELLID"}, {{1020001, 1020018}}},
-      {kItems, {{1000002, 1000003}, {1001001, 1001001}, {1007001, 1007003}, {1008001, 1008003}}},
+      {{"job", "JOB"}, {{1, 7}}},
+      {kItems,
+       {{1000002, 1000003},
+        {1000006, 1000008},
+        {1001001, 1001001},
+        {1007001, 1007003},
+        {1008001, 1008003}}},
       // So that the sample battles reach every rule.
       {{"buff", "EFFECT"}, {{1, 4}, {7, 8}, {11, 13}, {15, 15}, {100, 129}}},
       {{"skill", "GOAL"}, {{1, 20}, {34, 34}}},
@@ -201,6 +211,74 @@ TEST_F(References, TheRowsThatScreensRelyOnExist) {
             << column.table << " has no " << column.name << " " << value;
       }
     }
+  }
+}
+
+TEST_F(References, TheRowsKeepTheShapesThatScreensRelyOn) {
+  for (const std::string letters = "abcdefgh"; const char letter : letters) {
+    const std::string tower = fmt::format("ju_qing_fu_ben_{}", letter);
+    EXPECT_TRUE(FunctionopenTable::instance()->isHasFunctionopenElement(tower)) << tower;
+    if (letter > 'f') continue;
+    const std::string trial = fmt::format("mi_jing_tan_suo_{}", letter);
+    EXPECT_TRUE(FunctionopenTable::instance()->isHasFunctionopenElement(trial)) << trial;
+  }
+  for (const char* key : {"jing_ji_chang_kai_qi", "ling_zhou_he_cheng_kai_qi",
+                          "ci_yuan_zhan_chang_a", "jun_tuan_kai_qi"}) {
+    EXPECT_TRUE(FunctionopenTable::instance()->isHasFunctionopenElement(key)) << key;
+  }
+
+  // The chapter map counts its chapters, and a chapter has room for sixteen sections.
+  std::map<int, int> sectionsOfChapter;
+  for (const auto& checkpoint : CheckpointTable::instance()->getAllCheckpointElement()) {
+    EXPECT_GT(checkpoint.ID, 100);
+    EXPECT_THAT(checkpoint.POINT, testing::AllOf(testing::Ge(1), testing::Le(16))) << checkpoint.ID;
+    ++sectionsOfChapter[checkpoint.CHAPTER];
+  }
+  for (int chapter = 1; const auto& [number, sections] : sectionsOfChapter) {
+    EXPECT_EQ(number, chapter++) << "chapters run from 1 without gaps";
+  }
+  EXPECT_EQ(TownTable::instance()->getAllTownElement().size(), sectionsOfChapter.size());
+
+  // A new servant takes six unforged pieces of its job, and a grade adds to the one below it.
+  std::map<int, int> unforgedOfJob;
+  for (const auto& forge : EquiptrainTable::instance()->getAllEquiptrainElement()) {
+    if (forge.ForgeLv == 0) ++unforgedOfJob[forge.Vocation];
+    if (forge.ForgeLv <= 0) continue;
+    const auto& below = EquiptrainTable::instance()->getEquiptrainElement(forge.Number - 1);
+    EXPECT_TRUE(below.EQUIPMENTID == forge.EQUIPMENTID && below.ForgeLv == forge.ForgeLv - 1)
+        << "equiptrainxlsx " << forge.Number;
+  }
+  for (int job = 1; job <= 7; ++job) EXPECT_EQ(unforgedOfJob[job], 6) << "job " << job;
+
+  for (const auto& science : CorpsTable::instance()->getAllCorpsElement()) {
+    EXPECT_EQ(science.EFFECT, science.LV) << "legion " << science.LEGIONID;
+  }
+  for (const auto& buff : BuffTable::instance()->getAllBuffElement()) {
+    EXPECT_TRUE(!buff.SPECIAL.empty() && !buff.BLOW.empty() && !buff.BUFFMUSIC.empty())
+        << "buff " << buff.ID << ": \"nil\" stands for none";
+  }
+  for (const auto& teleport : TeleportTable::instance()->getAllTeleportElement()) {
+    EXPECT_EQ(teleport.TARGET, teleport.MAP) << "portal " << teleport.ID;
+  }
+
+  // A random tower ends on its sixth level, whose map names the tower's bonuses.
+  const auto& maps = *CellMapTableUtil::instance();
+  for (const auto& levels : maps.getAllRandomMapInfo()) {
+    EXPECT_TRUE(levels.size() >= 6 && levels[5].valid) << "a random tower lacks level 6";
+  }
+  EXPECT_EQ(RamdonbattleTable::instance()->getAllRamdonbattleElement().size(),
+            6 * DanTable::instance()->getAllDanElement().size())
+      << "six challenges to each Dan level";
+
+  const std::regex tileSize(R"re(<map [^>]*tilewidth="107" tileheight="107")re");
+  const std::regex groupWidth(R"re(<objectgroup [^>]*name="obj1"[^>]* width="\d+")re");
+  const std::regex objectHeight(R"re(<object [^>]*height=)re");
+  for (const auto& map : CellMapTable::instance()->getAllCellMapElement()) {
+    SCOPED_TRACE(map.NAME);
+    const auto text = read(kFolder / map.NAME);
+    EXPECT_TRUE(std::regex_search(text, tileSize));
+    EXPECT_TRUE(std::regex_search(text, groupWidth));
+    EXPECT_FALSE(std::regex_search(text, objectHeight));
   }
 }
 
