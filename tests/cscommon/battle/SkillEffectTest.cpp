@@ -163,6 +163,23 @@ TEST_F(SkillEffects, TickAndRunDownAtTheEndOfARound) {
   EXPECT_TRUE(logic.getServantBuffState(0)[HS_TAUNT]);
 }
 
+TEST_F(SkillEffects, EndEachStateInItsOwnWay) {
+  // R: at the end of a round; T: with the turn that it costs; -: by being used.
+  constexpr std::string_view kEnds = "--RRRRRRRRRRTTTTR-R----RRRRRRR";
+  std::string ends;
+  for (int state = 0; state < kHeroStateCount; ++state) {
+    start({{0, servant()}, {6, servant()}});
+    give(0, state, {.rounds = 0});
+    const bool stunned = !hero(0).isCandoAction();
+    hero(0).doStateAction();
+    const bool endedByRound = !hero(0).getState(state)->isSet();
+    if (stunned) hero(0).consumeFaintAction();
+    ends += endedByRound ? 'R' : !hero(0).getState(state)->isSet() ? 'T' : '-';
+    EXPECT_EQ(log.take().empty(), ends.back() == '-') << "state " << state;
+  }
+  EXPECT_EQ(ends, kEnds);
+}
+
 TEST_F(SkillEffects, RaiseAStatOnceWhileItsStateIsOn) {
   Record record = servant(10);
   record.AP = 20;
