@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "Classes/framework/Signal.h"
 #include "Classes/modules/UCSdk.h"
@@ -22,6 +24,30 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using ucgamesdk::CUCGameSdk;
 namespace standin = ucgamesdk::standin;
+
+/// Keeps every line that is logged while it lives, debug lines included.
+class LogCapture {
+ public:
+  LogCapture() : m_level(spdlog::get_level()) {
+    spdlog::default_logger()->sinks().push_back(m_sink);
+    spdlog::set_level(spdlog::level::debug);
+  }
+  ~LogCapture() {
+    std::erase(spdlog::default_logger()->sinks(), m_sink);
+    spdlog::set_level(m_level);
+  }
+
+  std::string text() const {
+    std::string text;
+    for (const std::string& line : m_sink->last_formatted()) text += line;
+    return text;
+  }
+
+ private:
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> m_sink =
+      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
+  spdlog::level::level_enum m_level;
+};
 
 class Login : public testing::Test {
  protected:
@@ -104,6 +130,7 @@ class Login : public testing::Test {
 };
 
 TEST_F(Login, LeadsFromTheChannelThroughTheLoginServerIntoTheGame) {
+  const LogCapture log;
   loginServer.listen();
   standin::setPlayer("veteran");
   CUCGameSdk::login(UCSdkCallback::login_callback);
@@ -127,6 +154,9 @@ TEST_F(Login, LeadsFromTheChannelThroughTheLoginServerIntoTheGame) {
   EXPECT_THAT(signals, ElementsAre(Signal::kLoginSucceeded));
   EXPECT_EQ(frontend.waits.size(), 2u);
   EXPECT_THAT(frontend.shown, IsEmpty());
+  // Either session id would let whoever reads the log play as this player.
+  EXPECT_THAT(log.text(), testing::HasSubstr("login succeeded"));
+  EXPECT_THAT(log.text(), testing::Not(testing::ContainsRegex("veteran|session")));
 }
 
 TEST_F(Login, AReconnectAsksForNoDataAndResumesAnUnfinishedCharacter) {
