@@ -101,18 +101,14 @@ uint16_t PlayerModule::setActiveBattleArray(int group) {
 
 uint16_t PlayerModule::requestMainTaskFinish(int chapter, int section, int star,
                                              int64_t assistPlayer) {
-  return reportPassed(CSMainTaskFinishWraper{.Chapter = chapter,
-                                             .Section = section,
-                                             .AssistPlayer = static_cast<int32_t>(assistPlayer),
-                                             .Star = star});
+  return reportPassed(CSMainTaskFinishWraper{
+      .Chapter = chapter, .Section = section, .AssistPlayer = assistPlayer, .Star = star});
 }
 
 uint16_t PlayerModule::requestMainTaskSweep(int chapter, int section, int star,
                                             int64_t assistPlayer) {
-  return reportPassed(CSMainTaskSweepWraper{.Chapter = chapter,
-                                            .Section = section,
-                                            .AssistPlayer = static_cast<int32_t>(assistPlayer),
-                                            .Star = star});
+  return reportPassed(CSMainTaskSweepWraper{
+      .Chapter = chapter, .Section = section, .AssistPlayer = assistPlayer, .Star = star});
 }
 
 uint16_t PlayerModule::requestFetMainTaskPrize() {

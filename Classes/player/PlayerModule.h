@@ -40,7 +40,7 @@ class PlayerModule : public Module<PlayerModule> {
 
   // The story. Star 0 stands for the first checkpoint of the chapter before, at star 1.
 
-  /// These two send the low 32 bits of the assist's id, widened with their sign.
+  /// These two send the assist's whole 64-bit id, or `kNoAssist`.
   uint16_t requestMainTaskFinish(int chapter, int section, int star, int64_t assistPlayer);
   uint16_t requestMainTaskSweep(int chapter, int section, int star, int64_t assistPlayer);
   /// Sent only while the player has prizes left today.

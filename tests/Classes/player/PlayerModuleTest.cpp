@@ -35,12 +35,12 @@ TEST_F(PlayerModuleTest, APassedCheckpointIsMarkedBeforeTheServerAnswers) {
   EXPECT_EQ(m_module.requestMainTaskFinish(1, 1, 0, -1), PlayerModule::kNotSent);
   EXPECT_EQ(player().TaskState, "");
 
+  // Beyond 32 bits, with the low half's sign bit set: neither half may be lost.
   constexpr int64_t kAssist = 0x1'8000'0000;
-  constexpr int64_t kLowHalfWithSign = -0x8000'0000LL;
   EXPECT_EQ(sent<CSMainTaskFinishWraper>(m_module.requestMainTaskFinish(1, 3, 2, kAssist)),
-            (CSMainTaskFinishWraper{1, 3, kLowHalfWithSign, 2}));
+            (CSMainTaskFinishWraper{1, 3, kAssist, 2}));
   EXPECT_EQ(sent<CSMainTaskSweepWraper>(m_module.requestMainTaskSweep(3, 4, 0, kAssist)),
-            (CSMainTaskSweepWraper{2, 1, kLowHalfWithSign, 1}));
+            (CSMainTaskSweepWraper{2, 1, kAssist, 1}));
   EXPECT_TRUE(player().isMainTaskFinish(1, 3, 2));
   EXPECT_TRUE(player().isMainTaskFinish(2, 1, 1));
   EXPECT_THAT(m_frontend.waits, ElementsAre(1, 2));
