@@ -164,6 +164,9 @@ MapData readMap(std::string_view file) {
   map.cellSize = {length(root, "tilewidth"), length(root, "tileheight")};
   map.size = {length(root, "width") * map.cellSize.width,
               length(root, "height") * map.cellSize.height};
+  const std::string order = orEmpty(root.Attribute("renderorder"));
+  map.drawsLeftward = order.starts_with("left");
+  map.drawsUpward = order.ends_with("up");
   for (const XMLElement* tileset : children(&root, "tileset")) readTileset(*tileset, file, map);
   for (const XMLElement* layer : children(&root, "layer")) map.layers.push_back(readLayer(*layer));
   for (const XMLElement* group : children(&root, "objectgroup")) {

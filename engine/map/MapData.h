@@ -60,6 +60,10 @@ struct MapData {
   std::map<uint32_t, Tile> tiles;
   /// The lowest first.
   std::vector<TileLayer> layers;
+  /// The order in which a layer's cells are drawn, which tells what is on top where tiles larger
+  /// than a cell overlap: right and down from the upper left corner, as Tiled does by default.
+  bool drawsLeftward = false;
+  bool drawsUpward = false;
   std::map<std::string, std::vector<MapObject>, std::less<>> objectGroups;
 };
 

@@ -54,8 +54,10 @@ void TileMap::draw(Renderer& renderer, const Paint& paint) {
     if (layer.opacity == 0) continue;
     const Paint layerPaint = paint.tinted({.a = layer.opacity});
     const Vec2 topLeft = Vec2{0, m_map.size.height} + layer.offset;
-    for (int row = 0; row < layer.rows; ++row) {
-      for (int column = 0; column < layer.columns; ++column) {
+    for (int rowsDrawn = 0; rowsDrawn < layer.rows; ++rowsDrawn) {
+      const int row = m_map.drawsUpward ? layer.rows - 1 - rowsDrawn : rowsDrawn;
+      for (int columnsDrawn = 0; columnsDrawn < layer.columns; ++columnsDrawn) {
+        const int column = m_map.drawsLeftward ? layer.columns - 1 - columnsDrawn : columnsDrawn;
         const Vec2 place{static_cast<float>(column), -static_cast<float>(row + 1)};
         const uint32_t cell = layer.cell(column, row);
         if (cell != 0) drawCell(renderer, cell, topLeft + cellSize().at(place), layerPaint);

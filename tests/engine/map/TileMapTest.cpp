@@ -1,5 +1,7 @@
 #include "engine/map/TileMap.h"
 
+#include <fmt/core.h>
+
 #include "tests/engine/draw/DrawingTest.h"
 
 namespace engine {
@@ -63,6 +65,31 @@ TEST_F(TileMapTest, DrawsFlippedTiles) {
   EXPECT_EQ(upperLeftOf(0, 1), kBlue);
   EXPECT_EQ(upperLeftOf(1, 1), kBlue);
   EXPECT_EQ(pixel(15, 7), kRed);
+}
+
+TEST_F(TileMapTest, TilesLargerThanACellOverlapInTheMapsRenderOrder) {
+  // Four tiles of 12 pixels in cells of 8 all cover the pixel at (10, 10): the last drawn shows.
+  const Color colours[] = {kRed, kGreen, kBlue, kWhite};
+  std::string tiles;
+  for (int id = 0; id < 4; ++id) {
+    const std::string name = "tile" + std::to_string(id) + ".png";
+    writeSquares(name, 12, {{colours[id]}});
+    tiles += fmt::format(R"(<tile id="{}"><image source="{}"/></tile>)", id, name);
+  }
+  const std::pair<const char*, Color> orders[] = {
+      {"right-down", kWhite}, {"right-up", kGreen}, {"left-down", kBlue}, {"left-up", kRed}};
+  for (const auto& [order, shown] : orders) {
+    SCOPED_TRACE(order);
+    write("overlap.tmx", fmt::format(R"(
+        <map orientation="orthogonal" renderorder="{}" width="2" height="2" tilewidth="8"
+          tileheight="8"><tileset firstgid="1" tilewidth="12" tileheight="12">{}</tileset>
+        <layer name="map1" width="2" height="2"><data encoding="csv">1,2,3,4</data></layer></map>)",
+                                     order, tiles));
+    stage().removeAllChildren();
+    show(TileMap::create("overlap.tmx"));
+    render();
+    EXPECT_EQ(pixel(10, 10), shown);
+  }
 }
 
 }  // namespace
