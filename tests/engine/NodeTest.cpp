@@ -48,6 +48,11 @@ TEST_F(Nodes, AScreenCanRemoveItselfInEveryKindOfCallback) {
          add(Panel::create(kStageSize), *add(TouchGroup::create(), screen))->onTap(work);
        }},
       {"posted", [](Node&, Work work) { director().post(work); }},
+      {"notice",
+       [](Node& screen, Work work) {
+         director().observe("event_come_to_foreground", screen, work);
+         director().post([] { director().notify("event_come_to_foreground"); });
+       }},
       {"enter", [](Hooked& screen, Work work) { screen.entered = work; }},
   };
   for (const auto& [kind, arm] : callbacks) {

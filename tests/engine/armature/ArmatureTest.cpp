@@ -1,5 +1,7 @@
 #include "engine/armature/Armature.h"
 
+#include <filesystem>
+
 #include "engine/armature/ArmatureStore.h"
 #include "engine/armature/Skeleton.h"
 #include "tests/engine/draw/DrawingTest.h"
@@ -122,7 +124,9 @@ TEST_F(ArmatureTest, AnAsynchronousLoadCompletesOnceEvenWhenItFails) {
 }
 
 TEST_F(ArmatureTest, ADamagedFileGivesOneReportAndAPlaceholderThatCompletes) {
+  constexpr std::string_view kMissing = "(missing)";
   const std::pair<std::string_view, std::string_view> damages[] = {
+      {"the whole file", kMissing},
       {"]}]}]}]}", ""},
       {"armatures", "figures"},
       {"80, 100", "0, 100"},
@@ -134,7 +138,11 @@ TEST_F(ArmatureTest, ADamagedFileGivesOneReportAndAPlaceholderThatCompletes) {
   for (const auto& [sound, damaged] : damages) {
     SCOPED_TRACE(sound);
     std::string file(kCrane);
-    write("crane.json", file.replace(file.find(sound), sound.size(), damaged));
+    if (damaged == kMissing) {
+      std::filesystem::remove(pathOf("crane.json"));
+    } else {
+      write("crane.json", file.replace(file.find(sound), sound.size(), damaged));
+    }
     ArmatureStore::unloadAll();
     Content::clearReports();
     completed.clear();

@@ -122,6 +122,11 @@ TEST_F(LayoutFiles, DamageIsReportedOnceAndStoodInFor) {
     EXPECT_NE(load(text), nullptr);
     EXPECT_THAT(Content::reports(), ElementsAre(HasSubstr(report)));
   }
+
+  Content::clearReports();
+  EXPECT_TRUE(add(Layouts::load("absent.json"))->isShownOnStage());
+  EXPECT_TRUE(add(Layouts::load("absent.json"))->isShownOnStage());
+  EXPECT_THAT(Content::reports(), ElementsAre(HasSubstr("absent.json: the file is missing")));
 }
 
 TEST_F(LayoutFiles, AWidgetThatIsMissingOrOfAnotherKindIsMadeUpOnce) {
