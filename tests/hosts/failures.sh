@@ -36,3 +36,11 @@ fails_with 'File does not exist' --journey "$scratch/absent.journey"
 fails_with 'cannot write to the home folder' --home "$scratch/case.journey/home"
 fails_with 'the game could not start' --remote --content "$scratch" --journey \
   "$(dirname "$0")/journeys/touches.journey" --shots "$scratch"
+
+# The script refuses a bad command line before it installs or builds anything.
+play=$(dirname "$0")/../../play
+if output=$(timeout 10 "$play" --player veteran --bogus 2>&1) ||
+  [[ $output != *"no option --bogus"* ]]; then
+  printf './play took a bad option, or did not say which:\n%s\n' "$output"
+  exit 1
+fi
