@@ -83,6 +83,8 @@ Node* commandSpells() { return notAvailable(); }
 
 Node* equipment() { return notAvailable(); }
 
+Node* materialShop() { return notAvailable(); }
+
 Node* topUp() { return BuyDiamondLayer::create(); }
 
 Node* vipPrivileges(int vipLevel) { return VipTeQuanLayer::create(vipLevel); }
@@ -97,7 +99,7 @@ Node* signIn(OpenedBy opener) { return QianDaoUILayer::create(opener); }
 
 Node* novicePacks(OpenedBy opener) { return NoviceGiftLayer::create(opener); }
 
-Node* shop() { return notAvailable(); }
+Node* shop(ShopTab) { return notAvailable(); }
 
 Node* activities() { return notAvailable(); }
 

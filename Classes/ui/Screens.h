@@ -14,6 +14,9 @@ namespace Screens {
 /// Who opens a board: the player from the menu, or the chain of boards that greets a login.
 enum class OpenedBy { Menu = 1, Login = 2 };
 
+/// The tabs of the common shop.
+enum class ShopTab { Common = 1, Skill = 2, Equipment = 3, Servant = 4, Pack = 5 };
+
 // Getting in
 engine::Node* login();
 engine::Node* openingStory();
@@ -46,6 +49,8 @@ engine::Node* servantSale();
 engine::Node* summoningHall();
 engine::Node* commandSpells();
 engine::Node* equipment();
+/// The equipment hub's shop of materials.
+engine::Node* materialShop();
 
 // Purchases and gifts
 engine::Node* topUp();
@@ -55,7 +60,7 @@ engine::Node* buyCoins();
 engine::Node* buyStamina();
 engine::Node* signIn(OpenedBy opener);
 engine::Node* novicePacks(OpenedBy opener);
-engine::Node* shop();
+engine::Node* shop(ShopTab tab);
 engine::Node* activities();
 engine::Node* giftCode();
 

@@ -63,7 +63,7 @@ constexpr Entry kEntries[] = {
     {"dybtn_exchange", Screens::giftCode, Opens::OverHub},
     {"dybtn_charge", Screens::topUp, Opens::OverAll},
     {"dyimg_icon_vip", ownVipPrivileges, Opens::OverAll},
-    {"dybtn_shop", Screens::shop, Opens::OverHub},
+    {"dybtn_shop", [] { return Screens::shop(Screens::ShopTab::Common); }, Opens::OverHub},
     {"dybtn_rank", Screens::rankings, Opens::InsteadOfHub},
 };
 
