@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "Classes/modules/FriendAssistModule.h"
+#include "Classes/modules/WantedPlayerInfo.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "tests/Classes/player/PlayerTest.h"
@@ -83,6 +86,21 @@ TEST_F(FriendModuleTest, PlayerInfoIsAskedForRealIdsAndHandedOutInOrder) {
   EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kSuccess);
   EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kFailure);
   EXPECT_EQ(info.PlayerID, 12);
+}
+
+TEST_F(FriendModuleTest, OnlyWantedInfosAreHandedOutAndTheRestAreDropped) {
+  std::set<int64_t> waiting{12, 13};
+  const auto wanted = [&](int64_t id) { return waiting.erase(id) > 0; };
+  for (const int64_t id : {11, 12, 12, 13}) receive(SCPlayerInfoWraper{.PlayerID = id});
+
+  std::vector<int64_t> handed;
+  for (int poll = 0; poll < 5; ++poll) {
+    if (const auto info = popWantedPlayerInfo(wanted)) handed.push_back(info->PlayerID);
+  }
+  // The stranger and the second answer for 12 are taken from the queue, and lost.
+  EXPECT_THAT(handed, testing::ElementsAre(12, 13));
+  SCPlayerInfoWraper left;
+  EXPECT_EQ(m_friends.popPlayerInfo(left), ErrorCode::kFailure);
 }
 
 TEST_F(FriendModuleTest, StrangersAreDrawnFromTheFirstOfferThatHoldsAny) {
