@@ -7,6 +7,7 @@
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
+#include "Classes/modules/MainCityModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
@@ -46,6 +47,7 @@ void createModules() {
   FriendAssistModule::instance();
   FriendModule::instance();
   LoginModule::instance();
+  MainCityModule::instance();
   PlayerModule::instance();
   TalkModule::instance();
   TaskModule::instance();
