@@ -4,6 +4,7 @@
 #include "Classes/framework/Log.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
+#include "Classes/modules/EquipmentModule.h"
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
@@ -44,6 +45,7 @@ void hostSharedCode() {
 void createModules() {
   BattleModule::instance();
   CheckInModule::instance();
+  EquipmentModule::instance();
   FriendAssistModule::instance();
   FriendModule::instance();
   LoginModule::instance();

@@ -312,4 +312,58 @@ TEST_F(SandboxTest, TheShopSaysWhyAPackIsNotToBeHad) {
   EXPECT_EQ(client->values.ServantPack[60].IdType, 900018);
 }
 
+TEST_F(SandboxTest, APieceIsStrengthenedAndForgedOnlyWhenItsPriceIsPaid) {
+  constexpr int kSabre = 1002001;
+  constexpr int kRivet = 1003001;
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto piece = [&] { return client->values.ServantPack[0].Equipment[0]; };
+  const auto count = [&](int item) {
+    return std::ranges::find(client->values.ItemPack, item, &PBItemDataWraper::Id)->Count;
+  };
+  const int firstRow = piece().IdType;
+  const int coins = client->values.MoneyCoin;
+
+  client->ask(CSEquipmentStrengthenWraper{.ServantIndex = 0, .EquipmentSlot = 0, .MatrialType = 1});
+  EXPECT_EQ(client->reply<SCEquipmentStrengthenResultWraper>().value().result, 1);
+  EXPECT_EQ(piece().Level, 2);
+  EXPECT_EQ(coins - client->values.MoneyCoin, 100);
+  EXPECT_EQ(count(kSabre), 98);
+
+  command("fail-strengthening");
+  client->ask(CSEquipmentStrengthenWraper{.ServantIndex = 0, .EquipmentSlot = 0, .MatrialType = 0});
+  EXPECT_EQ(client->reply<SCEquipmentStrengthenResultWraper>().value().result, 0);
+  EXPECT_EQ(piece().Level, 2) << "paid all the same";
+  EXPECT_EQ(coins - client->values.MoneyCoin, 300);
+
+  const CSEquipmentForgeWraper forge{.ServantIndex = 0, .EquipmentSlot = 0, .EquipmentProperty = 2};
+  client->ask(forge);
+  EXPECT_EQ(piece().IdType, firstRow) << "below the grade's top level";
+
+  const int attack = client->values.ServantPack[0].AP;
+  client->ask(CSEquipStreng2TopLevelWraper{.ServantIdx = 0, .EquipSlot = 0});
+  EXPECT_EQ(piece().Level, 10);
+  EXPECT_GT(client->values.ServantPack[0].AP, attack) << "the servant's stats follow";
+  EXPECT_TRUE(client->replies.empty());
+  client->ask(CSEquipmentStrengthenWraper{.ServantIndex = 0, .EquipmentSlot = 0, .MatrialType = 1});
+  EXPECT_FALSE(client->reply<SCEquipmentStrengthenResultWraper>()) << "at the top already";
+
+  client->ask(CSEquipmentForgeWraper{forge.ServantIndex, forge.EquipmentSlot, 1});
+  EXPECT_EQ(piece().IdType, firstRow) << "a sabre offers no life";
+  const int coinsBefore = client->values.MoneyCoin;
+  client->ask(forge);
+  EXPECT_EQ(piece().IdType, firstRow + 1);
+  EXPECT_EQ(piece().Level, 10);
+  EXPECT_EQ(coinsBefore - client->values.MoneyCoin, 2000);
+  EXPECT_EQ(count(kRivet), 97);
+
+  // The captain stands at grade 5, which no piece of theirs may pass.
+  command("equip 0 0 5 35");
+  client->ask(forge);
+  EXPECT_EQ(piece().IdType, firstRow + 5);
+  command("set MoneyCoin 10");
+  client->ask(CSEquipStreng2TopLevelWraper{.ServantIdx = 0, .EquipSlot = 0});
+  EXPECT_EQ(piece().Level, 35);
+}
+
 }  // namespace
