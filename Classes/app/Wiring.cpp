@@ -2,6 +2,7 @@
 
 #include "Classes/app/SceneFrontend.h"
 #include "Classes/framework/Log.h"
+#include "Classes/modules/ArenaModule.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
 #include "Classes/modules/EquipmentModule.h"
@@ -9,6 +10,7 @@
 #include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
 #include "Classes/modules/MainCityModule.h"
+#include "Classes/modules/RankModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
@@ -43,6 +45,7 @@ void hostSharedCode() {
 
 /// A module registers itself with the frame loop when it is first asked for.
 void createModules() {
+  ArenaModule::instance();
   BattleModule::instance();
   CheckInModule::instance();
   EquipmentModule::instance();
@@ -51,6 +54,7 @@ void createModules() {
   LoginModule::instance();
   MainCityModule::instance();
   PlayerModule::instance();
+  RankModule::instance();
   TalkModule::instance();
   TaskModule::instance();
   TradeModule::instance();

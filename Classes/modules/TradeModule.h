@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/framework/IModule.h"
+#include "Classes/framework/Weakly.h"
 #include "Classes/modules/TradePages.h"
 #include "cscommon/lookups/Packs.h"
 #include "cscommon/protocol/Purchases.h"
@@ -40,11 +41,6 @@ class TradeModule : public Module<TradeModule> {
   void SetMainMenuPage(std::derived_from<MainMenuPage> auto* menu) { m_menu = weakly(menu); }
 
  private:
-  template <class Screen>
-  static std::weak_ptr<Screen> weakly(Screen* screen) {
-    return screen ? std::shared_ptr<Screen>(screen->shared_from_this(), screen) : nullptr;
-  }
-
   void buyItem_Return(const SCBuyInShopWraper& reply);
   void announcePack(const CommonshopElement& goods);
 

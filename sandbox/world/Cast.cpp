@@ -123,6 +123,8 @@ Player neighbour(int rank) {
   field(player, team, level);
   // Their helpers would all look alike if the family's servant led.
   player.BattleArrayGroup[0].CaptainIndex = 1;
+  // Some have charged diamonds, so that both leaderboards have rows.
+  player.TotalChargeDiamond = rank % 4 * 250;
   player.deriveCopies();
   return player;
 }

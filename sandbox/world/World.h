@@ -25,6 +25,8 @@ class World {
   Player& addPlayer(std::string_view account);
   void save(const Player& player);
 
+  /// Those who have logged in here, in the order of their first login.
+  std::deque<Player>& players() { return m_players; }
   /// Made up anew at every start, weakest first: what a feature changes in them is not saved.
   std::vector<Player>& neighbours() { return m_neighbours; }
   /// For what a feature must remember beside the players' values.

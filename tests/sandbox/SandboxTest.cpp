@@ -364,6 +364,101 @@ TEST_F(SandboxTest, APieceIsStrengthenedAndForgedOnlyWhenItsPriceIsPaid) {
   command("set MoneyCoin 10");
   client->ask(CSEquipStreng2TopLevelWraper{.ServantIdx = 0, .EquipSlot = 0});
   EXPECT_EQ(piece().Level, 35);
+TEST_F(SandboxTest, AnArenaWinTakesThePlatformAndItsScoreBuysItsItem) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const int challenges = client->values.DayLimitArenaLeftChallengeTimes;
+  client->ask(CSArenaChallengeWraper{.Type = 1});
+  const auto held = client->reply<SCBattleReportDetailWraper>().value();
+  EXPECT_EQ(held.DeferName, "Jory");
+  EXPECT_EQ(held.DefID, 110);
+  EXPECT_NE(held.DefServant[0].IdType, -1);
+  EXPECT_EQ(client->values.DayLimitArenaLeftChallengeTimes, challenges - 1);
+
+  client->ask(CSArenaBattleResultWraper{.ArenaIndex = 1, .isWin = 0});
+  EXPECT_EQ(client->values.ArenaFailedRound, 1);
+  client->ask(CSArenaBattleResultWraper{.ArenaIndex = 0, .isWin = 1});
+  EXPECT_EQ(client->values.ArenaHoldPlatform, 0);
+  EXPECT_EQ(client->values.ArenaHoldEndTime - client->values.ArenaHoldBeginTime, 3600);
+  EXPECT_EQ(client->values.ArenaIntegral, 10);
+
+  command("arena busy 2");
+  client->ask(CSArenaChallengeWraper{.Type = 2});
+  EXPECT_EQ(client->reply<SCBattleReportDetailWraper>().value().ArenaIsBattle, 0);
+  client->ask(CSArenaChallengeWraper{.Type = 0});
+  EXPECT_EQ(client->reply<SCBattleReportDetailWraper>().value().DefID, client->values.BaseId);
+
+  client->ask(CSArenaFetchScorePrizeWraper{.Index = 0});
+  EXPECT_EQ(client->values.ArenaIntegral, 0);
+  client->ask(CSArenaFetchScorePrizeWraper{.Index = 0});
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "refused below one unit";
+
+  client->ask(CSArenaCheckoutHoldPrizeWraper{});
+  EXPECT_EQ(client->values.ArenaHoldPlatform, -1);
+  EXPECT_EQ(client->values.ArenaHoldBeginTime, 0);
+}
+
+TEST_F(SandboxTest, ABoostRisesAStepAtATimeAndANewRoundStartsFromNothing) {
+  const auto client = enterAs("veteran");
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSArenaEhanceWraper{.NewRound = 1, .Type = 0});
+  client->ask(CSArenaEhanceWraper{.NewRound = 0, .Type = 0});
+  client->ask(CSArenaEhanceWraper{.NewRound = 0, .Type = 1});
+  EXPECT_EQ(client->values.ArenaEhanceLife, 20);
+  EXPECT_EQ(client->values.ArenaEhanceAtk, 10);
+  EXPECT_GT(client->values.ArenaEhanceEndTime, 0);
+  EXPECT_LT(client->values.MoneyCoin, coins);
+  client->ask(CSArenaEhanceWraper{.NewRound = 1, .Type = 1});
+  EXPECT_EQ(client->values.ArenaEhanceLife, 0);
+  EXPECT_EQ(client->values.ArenaEhanceAtk, 10);
+}
+
+TEST_F(SandboxTest, ALadderWinSwapsThePlacesAndThePlaceEarnsScore) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  client->ask(CSCompetitiveRankAskWraper{});
+  const int own = client->values.CompetitiveRankPos;
+  EXPECT_EQ(own, 25);
+  const auto list = client->reply<SCCompetitiveReplyWraper>().value().CompetitiveArray;
+  EXPECT_EQ(list.front().RankPos, 6);
+  EXPECT_EQ(list.back().RankPos, own);
+  EXPECT_EQ(list.back().PlayerId, client->values.BaseId);
+
+  const int64_t above = list[16].PlayerId;
+  client->ask(CSRequestCompetiyivePlayerInfoWraper{.PlayerId = above});
+  EXPECT_EQ(client->reply<SCCompetitivePlayerInfoWraper>().value().PlayerID, above);
+  command("ladder fighting");
+  client->ask(CSRequestCompetiyivePlayerInfoWraper{.PlayerId = above});
+  EXPECT_EQ(client->reply<SCCompetitivePlayerInfoWraper>().value().PlayerActive, 1);
+
+  client->ask(CSCompetitiveSuccessAskWraper{.DefPlayerID = static_cast<int>(above), .Result = 1});
+  EXPECT_EQ(client->values.CompetitiveRankPos, 22);
+  EXPECT_EQ(client->values.DayLimitCompetitiveChallengeTimes, 1);
+
+  client->ask(CSCompetitiveScoreAddWraper{});
+  EXPECT_GT(client->values.DayPreGiveCompetitiveScoresTime, 0);
+  const int score = client->values.TotalCompetitiveScores;
+  EXPECT_GT(score, 0);
+  client->ask(CSCompetitiveScoreExchangeWraper{.ExchangeID = 0});
+  client->ask(CSCompetitiveScoreExchangeWraper{.ExchangeID = 6});
+  EXPECT_EQ(client->values.TotalCompetitiveScores, score);
+}
+
+TEST_F(SandboxTest, TheLeaderboardsRankByTheirOwnMeasure) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  client->ask(CSTop50ListAskWraper{.TopType = 2});
+  const auto strongest = client->reply<SCTop50ListReplyWraper>().value();
+  EXPECT_EQ(strongest.TopType, 2);
+  EXPECT_GT(strongest.RankArray[0].TopValue, strongest.RankArray[1].TopValue);
+  EXPECT_EQ(strongest.RankArray[25].PlayerId, -1);
+  EXPECT_EQ(strongest.RankArray[client->values.FightPowerRank - 1].PlayerId, client->values.BaseId);
+
+  command("set TotalChargeDiamond 0");
+  client->ask(CSTop50ListAskWraper{.TopType = 1});
+  const auto spenders = client->reply<SCTop50ListReplyWraper>().value();
+  EXPECT_EQ(client->values.ChargeDiamondRank, 0);
+  EXPECT_EQ(spenders.RankArray[0].TopValue, 750);
 }
 
 }  // namespace
