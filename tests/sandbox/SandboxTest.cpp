@@ -364,6 +364,8 @@ TEST_F(SandboxTest, APieceIsStrengthenedAndForgedOnlyWhenItsPriceIsPaid) {
   command("set MoneyCoin 10");
   client->ask(CSEquipStreng2TopLevelWraper{.ServantIdx = 0, .EquipSlot = 0});
   EXPECT_EQ(piece().Level, 35);
+}
+
 TEST_F(SandboxTest, AnArenaWinTakesThePlatformAndItsScoreBuysItsItem) {
   command("player veteran");
   const auto client = enterAs("veteran");
