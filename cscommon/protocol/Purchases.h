@@ -29,3 +29,13 @@ enum : int {
   ServantPackFull = 9,
 };
 }  // namespace ShopError
+
+/// The `error` of `SCReqFailedAppleCharge`: why a store receipt sent again was not credited.
+namespace ReceiptError {
+enum : int {
+  None = 0,
+  UnknownReceipt = 1,
+  UnknownCharge = 2,
+  EmptyReceipt = 3,
+};
+}  // namespace ReceiptError

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "cscommon/lookups/Packs.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/lookups/TableUtil.h"
@@ -174,11 +176,10 @@ void raiseVipLevel(Player& player) {
   }
 }
 
-void creditOrder(Context& context, const CSPayByUCtellOrderWraper& order) {
-  Player& player = context.player;
-  const ChargeUCElement& charge = chargeOf(order.orderid);
-  require(charge.valid && charge.RMB == order.orderamount);
-
+/// What a top-up of that product brings: diamonds, doubled on a one-time offer's first purchase,
+/// and the VIP levels that the new total reaches.
+template <class Charge>
+void credit(Player& player, const Charge& charge) {
   auto& bought = player.LimitedPurchaseID;
   const bool isFirst = std::ranges::count(bought, charge.CHARGEID) == 0;
   const auto freeEntry = std::ranges::find(bought, kNoCharge);
@@ -189,11 +190,49 @@ void creditOrder(Context& context, const CSPayByUCtellOrderWraper& order) {
   player.TotalChargeDiamond = player.ChargeTotal += charge.REALDIAMOND;
   player.TotalChargeRmb = player.ChargeRmb += charge.RMB;
   raiseVipLevel(player);
+}
+
+void creditOrder(Context& context, const CSPayByUCtellOrderWraper& order) {
+  const ChargeUCElement& charge = chargeOf(order.orderid);
+  require(charge.valid && charge.RMB == order.orderamount);
+  credit(context.player, charge);
   context.reply(SCPaySuccessWraper{.order = order.orderid});
 }
 
+/// Returns a `ReceiptError`. A credited receipt's entry is emptied where it stands.
+int creditReceipt(Player& player, std::string_view receipt) {
+  if (receipt.empty()) return ReceiptError::EmptyReceipt;
+  auto& waiting = player.WaitAppleCheckItemList;
+  const auto entry = std::ranges::find(waiting, receipt, &PBWaitAppleCheckItemWraper::ReceiptData);
+  if (entry == waiting.end()) return ReceiptError::UnknownReceipt;
+  const ChargeElement& charge = ChargeTable::instance()->getChargeElement(entry->ChargeID);
+  if (!charge.valid) return ReceiptError::UnknownCharge;
+  credit(player, charge);
+  *entry = PBWaitAppleCheckItemWraper{};
+  return ReceiptError::None;
+}
+
+void retryReceipt(Context& context, const CSReqFailedAppleChargeWraper& request) {
+  context.reply(
+      SCReqFailedAppleChargeWraper{.Receiptdata = request.receiptData,
+                                   .error = creditReceipt(context.player, request.receiptData)});
+}
+
+/// `receipt CHARGE [BYTES]`: a store receipt of that product whose check failed just now.
+void addFailedReceipt(Context& context, Arguments& words) {
+  auto& waiting = context.player.WaitAppleCheckItemList;
+  const auto entry = std::ranges::find(waiting, 0, &PBWaitAppleCheckItemWraper::time);
+  require(entry != waiting.end());
+  const int chargeId = words.integer();
+  const auto number = std::ranges::count_if(waiting, [](const auto& each) { return each.time; });
+  *entry = {.ReceiptData = words.isEmpty() ? fmt::format("receipt-{}", number + 1) : words.word(),
+            .ChargeID = chargeId,
+            .time = now()};
+}
+
 const Feature kTrade([](Handlers& handlers) {
-  handlers.answer(buyItem, buyInShop, creditOrder);
+  handlers.answer(buyItem, buyInShop, creditOrder, retryReceipt);
+  handlers.commands["receipt"] = addFailedReceipt;
   handlers.onNewDay.push_back(renewPurchases);
 });
 

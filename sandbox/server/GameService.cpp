@@ -38,6 +38,7 @@ void turnAway(Link& link, LoginFailure reason) {
 }  // namespace
 
 void GameService::serve(const LinkPtr& link, const frame::Request& request) {
+  ++m_received[request.kind];
   if (request.kind == CSLoginIdWraper::kKind) return logIn(link, request);
 
   const auto entry =

@@ -26,6 +26,11 @@ class GameService {
   void dropLinks();
   /// Treats the account's client as if its player had logged in elsewhere.
   void displace(const std::string& account);
+  /// How many game requests of that kind have arrived, refused ones included.
+  int received(uint16_t kind) const {
+    const auto count = m_received.find(kind);
+    return count == m_received.end() ? 0 : count->second;
+  }
 
  private:
   /// Outlasts its link, so that a client that reconnects is sent only what it has missed.
@@ -50,6 +55,7 @@ class GameService {
   const LoginService& m_logins;
   std::map<std::string, Session> m_sessions;
   std::optional<Tip> m_nextRefusal;
+  std::map<uint16_t, int> m_received;
 };
 
 }  // namespace sandbox

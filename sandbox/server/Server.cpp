@@ -160,6 +160,13 @@ class Server::Running {
     }
   }
 
+  void checkReceived(Arguments& arguments) const {
+    const int received = m_game.received(static_cast<uint16_t>(arguments.integer()));
+    if (received != arguments.integer()) {
+      throw std::runtime_error(fmt::format("it arrived {} times", received));
+    }
+  }
+
   void refuseNext(Arguments& arguments) {
     m_game.refuseNextRequest(Tip{arguments.integerOr(static_cast<int>(Tip::LacksCoins))});
   }
@@ -194,6 +201,7 @@ class Server::Running {
       {"package", [this](Arguments& words) { m_web.offerPackage(words.word()); }},
       {"file", [this](Arguments& words) { offerFile(words); }},
       {"fetched", [this](Arguments& words) { checkFetches(words); }},
+      {"received", [this](Arguments& words) { checkReceived(words); }},
   };
   std::thread m_thread;
 };

@@ -463,4 +463,32 @@ TEST_F(SandboxTest, TheLeaderboardsRankByTheirOwnMeasure) {
   EXPECT_EQ(spenders.RankArray[0].TopValue, 750);
 }
 
+TEST_F(SandboxTest, AStoreReceiptSentAgainIsCreditedOnceByItsFirstEntry) {
+  const auto client = enterAs("veteran");
+  command("player veteran");
+  command("receipt 3 twice");
+  command("receipt 99 unknown-product");
+  command("receipt 3 twice");
+  const std::pair<std::string, int> kCases[] = {{"", ReceiptError::EmptyReceipt},
+                                                {"never-seen", ReceiptError::UnknownReceipt},
+                                                {"unknown-product", ReceiptError::UnknownCharge},
+                                                {"twice", ReceiptError::None},
+                                                {"twice", ReceiptError::None},
+                                                {"twice", ReceiptError::UnknownReceipt}};
+
+  for (const auto& [receipt, error] : kCases) {
+    const int before = client->values.MoneyDiamond;
+    client->ask(CSReqFailedAppleChargeWraper{.receiptData = receipt});
+    const auto reply = client->reply<SCReqFailedAppleChargeWraper>().value();
+    EXPECT_EQ(reply.error, error) << receipt;
+    EXPECT_EQ(reply.Receiptdata, receipt);
+    EXPECT_EQ(client->values.MoneyDiamond > before, error == ReceiptError::None) << receipt;
+  }
+  const auto& waiting = client->values.WaitAppleCheckItemList;
+  EXPECT_EQ(waiting[0].time, 0);
+  EXPECT_EQ(waiting[0].ChargeID, -1);
+  EXPECT_EQ(waiting[1].ReceiptData, "unknown-product");
+  EXPECT_EQ(waiting[2].ReceiptData, "");
+}
+
 }  // namespace
