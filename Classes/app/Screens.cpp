@@ -15,6 +15,7 @@
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
+#include "Classes/screens/shop/BuyRecharge.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
 #include "Classes/ui/kit/Texts.h"
@@ -89,7 +90,7 @@ Node* topUp() { return BuyDiamondLayer::create(); }
 
 Node* vipPrivileges(int vipLevel) { return VipTeQuanLayer::create(vipLevel); }
 
-Node* storeReceipts() { return notAvailable(); }
+Node* storeReceipts() { return BuyRecharge::create(); }
 
 Node* buyCoins() { return BuyCoinTipLayer::create(); }
 

@@ -1,6 +1,7 @@
 #include "Classes/device/GameServerData.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyGoodsTipsLayer.h"
+#include "Classes/screens/shop/BuyRecharge.h"
 #include "Classes/screens/shop/Payment.h"
 #include "Classes/screens/shop/Purchase.h"
 #include "Classes/screens/shop/VipProgress.h"
@@ -95,6 +96,34 @@ TEST_F(Shop, TheGoodsDialogDescribesAnItemOrAPackAndAnswers) {
     EXPECT_EQ(agreed, test.agrees);
     EXPECT_EQ(stage().find("buycomfirm.json"), nullptr);
   }
+}
+
+TEST_F(Shop, TheReceiptListShowsStampedEntriesAndEmptiesOnlyTheFirstTwin) {
+  std::tm stamp{.tm_sec = 9, .tm_min = 8, .tm_hour = 7, .tm_mday = 5, .tm_mon = 2, .tm_year = 114};
+  stamp.tm_isdst = -1;
+  const auto time = static_cast<int32_t>(std::mktime(&stamp));
+  EXPECT_EQ(BuyRecharge::timeText(time), "2014:3:5:7:8:9");
+
+  auto& receipts = player().WaitAppleCheckItemList;
+  receipts[1] = {.ReceiptData = "twin", .ChargeID = 3, .time = time};
+  receipts[2] = {.ReceiptData = "empty", .ChargeID = 3, .time = 0};
+  receipts[4] = {.ReceiptData = "twin", .ChargeID = 3, .time = time + 1};
+  BuyRecharge* screen = add(BuyRecharge::create());
+  EXPECT_EQ(textIn("dylv_chargelist"), "Bought 2014:3:5:7:8:9 Bought 2014:3:5:7:8:10");
+
+  screen->removeFromAppleChargeList("twin");
+  EXPECT_EQ(receipts[1].time, 0);
+  EXPECT_EQ(receipts[1].ChargeID, -1);
+  EXPECT_EQ(receipts[4].ReceiptData, "twin");
+  EXPECT_EQ(textIn("dylv_chargelist"), "Bought 2014:3:5:7:8:10");
+
+  // When the server's own change has emptied the first twin already, the second stays.
+  receipts[1] = {.ReceiptData = "twin", .ChargeID = 3, .time = time};
+  screen->showAppleChargeList(receipts);
+  receipts[1] = {};
+  screen->removeFromAppleChargeList("twin");
+  EXPECT_EQ(receipts[4].ReceiptData, "twin");
+  EXPECT_EQ(textIn("dylv_chargelist"), "Bought 2014:3:5:7:8:10");
 }
 
 }  // namespace
