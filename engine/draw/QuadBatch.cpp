@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -21,8 +22,8 @@ void createBuffer(GlObject& object, GLenum target) {
 }
 
 template <class T>
-void fillBuffer(GLenum target, const std::vector<T>& items, GLenum usage) {
-  glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
+void fillBuffer(GLenum target, std::span<const T> items, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
 void describeAttribute(GLuint place, GLint count, GLenum type, size_t offset) {
@@ -31,7 +32,32 @@ void describeAttribute(GLuint place, GLint count, GLenum type, size_t offset) {
                         reinterpret_cast<const void*>(offset));
 }
 
+Rect boundsOf(const QuadBatch::Quad& quad) {
+  Vec2 low = quad[0].position;
+  Vec2 high = low;
+  for (const QuadBatch::Vertex& vertex : std::span(quad).subspan(1)) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+  const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Whether some pixel could be covered by both. Quads that only touch fill no pixel twice.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+         b.bottom() < a.top();
+}
+
 }  // namespace
+
+QuadBatch::QuadBatch() = default;
+QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::createBuffers() {
   std::vector<GLushort> indices;
@@ -42,12 +68,14 @@ void QuadBatch::createBuffers() {
   }
   createBuffer(m_vertexBuffer, GL_ARRAY_BUFFER);
   createBuffer(m_indexBuffer, GL_ELEMENT_ARRAY_BUFFER);
-  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, std::span<const GLushort>(indices), GL_STATIC_DRAW);
 }
 
 void QuadBatch::begin(Size surface) {
   m_surface = surface;
   m_drawCalls = 0;
+  m_usedShader = nullptr;
+  m_boundTexture = nullptr;
   if (m_vertexBuffer.name() == 0) createBuffers();
   glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
@@ -58,18 +86,66 @@ void QuadBatch::begin(Size surface) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void QuadBatch::flush() {
-  if (m_quads.empty()) return;
-  m_shader->use(m_surface);
-  m_texture->bind();
-  fillBuffer(GL_ARRAY_BUFFER, m_quads, GL_STREAM_DRAW);
-  if (rasterizing) {
-    const auto indexCount = static_cast<GLsizei>(m_quads.size() * kTwoTriangles.size());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
+  if (m_quadCount == kCapacity) flush();
+  runFor(texture, shader, boundsOf(quad)).quads.push_back(quad);
+  ++m_quadCount;
+}
+
+QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shader& shader,
+                                  const Rect& bounds) {
+  // Back past the runs that the quad does not overlap, to the latest of its kind.
+  const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
+  for (size_t i = m_runCount; i-- > oldest;) {
+    Run& run = m_runs[i];
+    if (run.texture == texture && run.shader == &shader) {
+      run.bounds = unite(run.bounds, bounds);
+      return run;
+    }
+    if (overlap(run.bounds, bounds)) break;
   }
-  ++m_drawCalls;
-  m_quads.clear();
-  m_texture = nullptr;
+  if (m_runCount == m_runs.size()) m_runs.emplace_back();
+  Run& run = m_runs[m_runCount++];
+  run.texture = texture;
+  run.shader = &shader;
+  run.bounds = bounds;
+  return run;
+}
+
+void QuadBatch::flush() {
+  if (m_quadCount == 0) return;
+  const std::span runs(m_runs.data(), m_runCount);
+  if (runs.size() == 1) {
+    fillBuffer(GL_ARRAY_BUFFER, std::span<const Quad>(runs.front().quads), GL_STREAM_DRAW);
+  } else {
+    m_upload.clear();
+    for (const Run& run : runs) m_upload.insert(m_upload.end(), run.quads.begin(), run.quads.end());
+    fillBuffer(GL_ARRAY_BUFFER, std::span<const Quad>(m_upload), GL_STREAM_DRAW);
+  }
+
+  size_t first = 0;
+  for (Run& run : runs) {
+    if (run.shader != m_usedShader) {
+      run.shader->use(m_surface);
+      m_usedShader = run.shader;
+    }
+    if (run.texture.get() != m_boundTexture || run.texture->needsUpload()) {
+      run.texture->bind();
+      m_boundTexture = run.texture.get();
+    }
+    if (rasterizing) {
+      const auto indexCount = static_cast<GLsizei>(run.quads.size() * kTwoTriangles.size());
+      const auto offset = first * kTwoTriangles.size() * sizeof(GLushort);
+      glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(offset));
+    }
+    ++m_drawCalls;
+    first += run.quads.size();
+    run.quads.clear();
+    run.texture = nullptr;
+  }
+  m_runCount = 0;
+  m_quadCount = 0;
 }
 
 }  // namespace engine

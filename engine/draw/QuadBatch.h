@@ -12,7 +12,10 @@ namespace engine {
 class Shader;
 class Texture;
 
-/// Gathers the quads that share a texture and a shader into one draw call.
+/// Gathers quads into as few draw calls as it can without changing the picture. Quads that share a
+/// texture and a shader form a run; a quad may join an earlier run of its kind when nothing drawn
+/// since overlaps it. A flush uploads every run at once, and sets the program and the texture only
+/// when they change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -25,16 +28,13 @@ class QuadBatch {
   /// In order around the quad.
   using Quad = std::array<Vertex, 4>;
 
+  QuadBatch();
+  ~QuadBatch();
+
   /// Sets up the context for a frame of that many pixels.
   void begin(Size surface);
-  void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
-    if (texture != m_texture || &shader != m_shader || m_quads.size() == kCapacity) {
-      flush();
-      m_texture = texture;
-      m_shader = &shader;
-    }
-    m_quads.push_back(quad);
-  }
+  void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  /// Draws all that was added. Whatever is drawn next goes over it.
   void flush();
 
   /// The draw calls since `begin`.
@@ -45,14 +45,30 @@ class QuadBatch {
 
  private:
   static constexpr size_t kCapacity = 4096;
+  /// How many runs back a quad looks for one of its kind.
+  static constexpr size_t kLookBack = 24;
+
+  struct Run {
+    std::shared_ptr<Texture> texture;
+    Shader* shader = nullptr;
+    /// Around every quad in it, in pixels.
+    Rect bounds;
+    std::vector<Quad> quads;
+  };
 
   void createBuffers();
+  Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader, const Rect& bounds);
 
-  std::vector<Quad> m_quads;
-  std::shared_ptr<Texture> m_texture;
-  Shader* m_shader = nullptr;
+  /// The first `m_runCount` are in use; the others keep their room for the next flush.
+  std::vector<Run> m_runs;
+  size_t m_runCount = 0;
+  size_t m_quadCount = 0;
+  std::vector<Quad> m_upload;
   Size m_surface;
   int m_drawCalls = 0;
+  /// What the context was last given in this frame.
+  Shader* m_usedShader = nullptr;
+  Texture* m_boundTexture = nullptr;
   GlObject m_vertexBuffer;
   GlObject m_indexBuffer;
 };

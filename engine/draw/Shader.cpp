@@ -123,11 +123,15 @@ void Shader::build() {
     link(m_program, plainVertices(), placeholderFragments());
   }
   m_projection = glGetUniformLocation(m_program.name(), "u_projection");
+  m_projectedSurface = {};
 }
 
 void Shader::use(Size surface) {
   if (m_program.name() == 0) build();
   glUseProgram(m_program.name());
+  // The program keeps its uniforms.
+  if (surface == m_projectedSurface) return;
+  m_projectedSurface = surface;
   const float x = 2 / surface.width;
   const float y = 2 / surface.height;
   const std::array<GLfloat, 16> projection{x, 0, 0, 0, 0, y, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};

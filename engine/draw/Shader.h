@@ -39,6 +39,8 @@ class Shader {
   Source m_fragment;
   GlObject m_program;
   int m_projection = -1;
+  /// What the program's projection is for.
+  Size m_projectedSurface;
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class Texture {
 
   /// For the renderer: makes it the current texture.
   void bind();
+  /// Whether `bind` has pixels to give OpenGL, even if the texture is current already.
+  bool needsUpload() const { return m_object.name() == 0 || m_staleEnd != 0; }
 
  private:
   void create();

@@ -51,6 +51,7 @@ void Meter::mark() {
   m_isMarked = true;
   m_markedMemory = residentPages();
   m_frames.clear();
+  m_mostDrawCalls = 0;
 }
 
 void Meter::time(const std::function<void()>& work) {
@@ -58,6 +59,10 @@ void Meter::time(const std::function<void()>& work) {
   const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
   work();
   m_frameMilliseconds += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
+}
+
+void Meter::countDrawCalls(int drawCalls) {
+  if (m_isMarked) m_mostDrawCalls = std::max(m_mostDrawCalls, drawCalls);
 }
 
 void Meter::endFrame() {
@@ -71,6 +76,7 @@ double Meter::read(std::string_view measure) const {
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
   if (measure == "frame-p99") return framePercentile(0.99);
   if (measure == "frame-max") return framePercentile(1);
+  if (measure == "draw-calls") return m_mostDrawCalls;
   throw Failure(fmt::format("no measure is called {}", measure));
 }
 

@@ -16,6 +16,8 @@ class Meter {
   /// Runs the work and counts this thread's processor time towards the frame under way.
   void time(const std::function<void()>& work);
   void endFrame();
+  /// The draw calls of the frame under way.
+  void countDrawCalls(int drawCalls);
 
   /// See docs/journeys.md for the measures.
   double read(std::string_view measure) const;
@@ -27,6 +29,7 @@ class Meter {
   double m_markedMemory = 0;
   double m_frameMilliseconds = 0;
   std::vector<double> m_frames;
+  int m_mostDrawCalls = 0;
 };
 
 }  // namespace journey

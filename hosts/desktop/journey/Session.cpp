@@ -137,6 +137,7 @@ void Session::draw(bool rasterizing) {
   m_renderer->beginFrame(m_surface->width(), m_surface->height());
   director().draw(*m_renderer);
   m_renderer->endFrame();
+  m_meter.countDrawCalls(m_renderer->drawCalls());
   if (m_frames == 0) m_renderer->readPixels();
 }
 

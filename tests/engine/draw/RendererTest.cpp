@@ -26,6 +26,30 @@ TEST_F(RendererTest, SpritesStandUprightFlipAndTurnInOneBatch) {
   EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) {
+  writeSquares("red.png", 10, {{kRed}});
+  writeSquares("blue.png", 10, {{kBlue}});
+  const Picture red = Picture::load("red.png");
+  const Picture blue = Picture::load("blue.png");
+  const auto drawInTurn = [&](float step) {
+    render([&] {
+      for (int i = 0; i < 3; ++i) {
+        const Rect box{{step * static_cast<float>(i), 0}, {10, 10}};
+        renderer.drawPicture(i % 2 == 0 ? red : blue, box, {});
+      }
+    });
+  };
+
+  drawInTurn(10);
+  EXPECT_EQ(renderer.drawCalls(), 2) << "pictures that only touch are drawn out of turn";
+  EXPECT_EQ(count(kRed), 2 * 100);
+
+  drawInTurn(5);
+  EXPECT_EQ(renderer.drawCalls(), 3);
+  EXPECT_EQ(count(kBlue), 5 * 10) << "the last red goes over the blue";
+  EXPECT_EQ(pixel(12, 5), kRed);
+}
+
 TEST_F(RendererTest, BlendsTintsAddsAndGreys) {
   writeSquares("half.png", 10, {{{255, 0, 0, 128}}});
   const Picture half = Picture::load("half.png");
