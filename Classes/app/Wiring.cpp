@@ -5,6 +5,7 @@
 #include "Classes/modules/ArenaModule.h"
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
+#include "Classes/modules/CorpsModule.h"
 #include "Classes/modules/EquipmentModule.h"
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/modules/FriendModule.h"
@@ -48,6 +49,7 @@ void createModules() {
   ArenaModule::instance();
   BattleModule::instance();
   CheckInModule::instance();
+  CorpsModule::instance();
   EquipmentModule::instance();
   FriendAssistModule::instance();
   FriendModule::instance();

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -489,6 +490,75 @@ TEST_F(SandboxTest, AStoreReceiptSentAgainIsCreditedOnceByItsFirstEntry) {
   EXPECT_EQ(waiting[0].ChargeID, -1);
   EXPECT_EQ(waiting[1].ReceiptData, "unknown-product");
   EXPECT_EQ(waiting[2].ReceiptData, "");
+}
+
+TEST_F(SandboxTest, ACorpsIsFoundedFilledAndRunByItsCommander) {
+  const auto client = enterAs("veteran");
+  EXPECT_EQ(client->values.CorpsNum, 11);
+  client->ask(CSCorpsRequestDataHeadWraper{.PageIndex = 2});
+  const auto lastPage = client->reply<SCCorpsDataHeadWraper>().value();
+  EXPECT_EQ(lastPage.Data[0].Name, "Wolfden");
+  EXPECT_EQ(lastPage.Data[1].CorpsId, -1);
+
+  client->ask(CSCorpsOptCreateWraper{.Name = "Wolfden"});
+  EXPECT_EQ(client->reply<SCCorpsOptCreateWraper>().value().CreateResult, 0);
+  const int diamonds = client->values.MoneyDiamond;
+  client->ask(CSCorpsOptCreateWraper{.Name = "Oak"});
+  EXPECT_EQ(client->reply<SCCorpsOptCreateWraper>().value().CreateResult, 1);
+  EXPECT_EQ(diamonds - client->values.MoneyDiamond, 200);
+  EXPECT_EQ(client->values.CorpsNum, 12);
+  const int64_t corps = client->values.CorpsId;
+
+  command("player veteran");
+  command("corps fill 2");
+  command("corps ask Yorick");
+  client->ask(CSCorpsRequestDataDetailWraper{.CorpsId = corps});
+  auto detail = client->reply<SCCorpsDataDetailWraper>().value();
+  EXPECT_EQ(detail.Head.Member, 3);
+  EXPECT_EQ(detail.RequestJoinMember[0].NickName, "Yorick");
+  EXPECT_EQ(std::ranges::count(client->replies, SCCorpsMemberWraper::kKind, &Message::kind), 3);
+
+  const int64_t alder = 101;
+  client->ask(CSCorpsOptSetJobWraper{.MemberId = alder, .Job = 2});
+  client->ask(CSCorpsOptAcceptWraper{.MemberId = detail.RequestJoinMember[0].PlayerId});
+  client->ask(CSCorpsOptSetJobWraper{.MemberId = client->values.BaseId, .Job = 0});
+  EXPECT_EQ(client->values.CorpsId, corps);
+  client->ask(CSCorpsOptLeaveWraper{});
+  EXPECT_EQ(client->values.CorpsId, corps);
+
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSCorpsOptUpSkillWraper{.SkillType = 0, .ContributeType = 1});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000);
+  EXPECT_EQ(client->values.DayLimitCorpsContribute10Times, 1);
+  EXPECT_EQ(client->values.CorpsSkills[0].Exp, 10);
+  detail = client->reply<SCCorpsDataDetailWraper>().value();
+  EXPECT_EQ(detail.Head.Member, 4);
+  EXPECT_EQ(detail.Skill[0].Exp, 10);
+}
+
+TEST_F(SandboxTest, AShopPurchasePaysContributionAndARemovedPlayerIsToldSo) {
+  const auto client = enterAs("veteran");
+  client->ask(CSCorpsOptJoinWraper{.CorpsId = 501});
+  EXPECT_EQ(client->values.CorpsRequestJoin[0], 501);
+  command("player veteran");
+  command("corps accept");
+  client->ask(CSCorpsRequestDataDetailWraper{.CorpsId = 501});
+  EXPECT_EQ(client->values.CorpsId, 501);
+
+  const PBCorpsShopServantWraper offer = client->values.CorpsShopServants[0];
+  ASSERT_NE(offer.ServantTypeId, -1);
+  client->ask(CSCorpsOptBuyItemWraper{.IdType = offer.ServantTypeId});
+  EXPECT_THAT(client->keys, testing::Not(Contains(SyncKey::CorpsShopServants)));
+  command(fmt::format("set CorpsContribute {}", offer.Price));
+  client->ask(CSCorpsOptBuyItemWraper{.IdType = offer.ServantTypeId});
+  EXPECT_EQ(client->values.CorpsContribute, 0);
+  EXPECT_EQ(client->values.ServantPack[60].IdType, offer.ServantTypeId);
+
+  command("corps remove");
+  client->ask(CSCorpsRequestDataDetailWraper{.CorpsId = 501});
+  EXPECT_EQ(client->values.CorpsId, -1);
+  EXPECT_EQ(client->reply<SCCorpsDataDetailReplyWraper>().value().RequestResult, 1);
+  EXPECT_FALSE(client->reply<SCCorpsDataDetailWraper>());
 }
 
 }  // namespace
