@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -106,5 +109,11 @@ inline constexpr Color kTransparent{0, 0, 0, 0};
 /// The stage in points, whatever the size of the window.
 inline constexpr Size kStageSize{1024, 614};
 inline constexpr Vec2 kStageCenter = kStageSize.center();
+
+using Triangle = std::array<Vec2, 3>;
+
+/// Triangles that cover a polygon whose edges do not cross, convex or not, each point inside it
+/// once. The corners may run either way round; triangles without area are left out.
+std::vector<Triangle> triangulate(std::span<const Vec2> corners);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A filled convex polygon.
+/// A filled polygon, convex or not, whose edges do not cross.
 class Polygon : public Node {
  public:
   static Polygon* create(std::vector<Vec2> corners, Color fill = kWhite) {

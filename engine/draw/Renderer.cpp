@@ -168,14 +168,15 @@ void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(m_whi
 
 void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   const Transform transform = m_toPixels * paint.transform;
-  const auto vertex = [&](size_t index) {
-    const Vec2 corner = corners[std::min(index, corners.size() - 1)];
+  const auto vertex = [&](Vec2 corner) {
     return QuadBatch::Vertex{transform.apply(corner), {}, vertexColor(paint)};
   };
-  // A fan of quads; the last may be a triangle with one corner twice.
-  for (size_t i = 1; i + 1 < corners.size(); i += 2) {
-    m_batch.add(m_white.texture, shaderOf(paint),
-                {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+  // Triangles rather than a fan, so that a concave polygon covers each pixel once. Each is a quad
+  // with its last corner twice.
+  for (const Triangle& triangle : triangulate(corners)) {
+    m_batch.add(
+        m_white.texture, shaderOf(paint),
+        {vertex(triangle[0]), vertex(triangle[1]), vertex(triangle[2]), vertex(triangle[2])});
   }
 }
 

@@ -36,7 +36,7 @@ class Renderer {
   void drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
                      const Paint& paint);
   void fillRect(const Rect& box, const Paint& paint);
-  /// The polygon must be convex.
+  /// Convex or not; its edges must not cross.
   void fillPolygon(std::span<const Vec2> corners, const Paint& paint);
 
   /// Until the matching `popClip`, drawing shows only inside the box. Clips nest.

@@ -103,6 +103,42 @@ TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
   EXPECT_EQ(count(kGreen), 10 * 10);
 }
 
+TEST_F(RendererTest, AConcavePolygonCoversEachPixelOnce) {
+  // An L whose first corner cannot see the whole of it, as a fan from there would need.
+  const std::vector<Vec2> ell{{100, 40}, {40, 40}, {40, 100}, {0, 100}, {0, 0}, {100, 0}};
+  render([&] { renderer.fillPolygon(ell, {.color = {255, 0, 0, 128}}); });
+  EXPECT_EQ(std::ranges::count_if(frame.pixels(), [](Color c) { return c != kBlack; }),
+            100 * 40 + 40 * 60);
+  EXPECT_EQ(std::ranges::count_if(frame.pixels(), [](Color c) { return c.r > 140; }), 0)
+      << "no pixel is blended twice";
+}
+
+TEST(Triangulation, CoversThePolygonWhateverItsTurnAndLeavesOutWhatHasNoArea) {
+  const auto areaOf = [](const std::vector<Vec2>& corners) {
+    float area = 0;
+    for (const Triangle& t : triangulate(corners)) {
+      area += ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y)) / 2;
+    }
+    return area;
+  };
+  struct Case {
+    const char* shape;
+    std::vector<Vec2> corners;
+    float area;
+  };
+  const Case cases[] = {
+      {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 100},
+      {"clockwise L", {{0, 0}, {0, 10}, {4, 10}, {4, 4}, {10, 4}, {10, 0}}, 64},
+      {"chart with two corners in its middle",
+       {{10, 0}, {0, 0}, {0, 10}, {-10, 0}, {0, 0}, {0, -10}},
+       100},
+      {"on one line", {{0, 0}, {5, 5}, {10, 10}}, 0},
+      {"all in one point", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, 0},
+      {"two corners", {{0, 0}, {1, 1}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(areaOf(c.corners), c.area) << c.shape;
+}
+
 TEST_F(RendererTest, BoxClipsIntersectAlsoWhenMirroredOrTurned) {
   render([&] {
     renderer.pushClip({{-100, 0}, {100, 100}}, {.a = -1});
