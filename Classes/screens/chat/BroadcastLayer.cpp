@@ -63,15 +63,15 @@ bool BroadcastLayer::init(Screens::OpenedBy opener) {
 void BroadcastLayer::showbroadcast() {
   const std::string stored = SaveData::instance()->getValue(SaveKey::kBroadcastsShown);
   const int now = LogicPlayer::instance()->getServerTime();
-  for (const Notice& notice : Notice::currentBroadcasts(stored, getServerId(), now)) {
+  for (const BoardNotice& notice : BoardNotice::currentBroadcasts(stored, getServerId(), now)) {
     appendRow(notice, kBroadcastTitleGap);
   }
   for (const std::string_view key : kFixedNotices) {
-    appendRow(Notice::fromText(uiText(key)), kFixedTitleGap);
+    appendRow(BoardNotice::fromText(uiText(key)), kFixedTitleGap);
   }
 }
 
-void BroadcastLayer::appendRow(const Notice& notice, float gap) {
+void BroadcastLayer::appendRow(const BoardNotice& notice, float gap) {
   ListView& list = m_layout.list("dylv_gonggao");
   const float width = list.size().width;
   Label* content = makeParagraph(notice.content, kContentColor, width);

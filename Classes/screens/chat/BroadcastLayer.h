@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/screens/chat/Notice.h"
+#include "Classes/screens/chat/BoardNotice.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/LayoutLayer.h"
 
@@ -15,6 +15,6 @@ class BroadcastLayer : public LayoutLayer {
 
  private:
   void showbroadcast();
-  void appendRow(const Notice& notice, float gap);
+  void appendRow(const BoardNotice& notice, float gap);
   void leadOn();
 };

@@ -5,14 +5,14 @@
 #include <vector>
 
 /// One entry of the announcement board.
-struct Notice {
+struct BoardNotice {
   std::string title;
   std::string content;
 
   /// The stored broadcasts that are meant for that server and have not ended, newest first.
-  static std::vector<Notice> currentBroadcasts(std::string_view stored, int serverId, int now);
+  static std::vector<BoardNotice> currentBroadcasts(std::string_view stored, int serverId, int now);
   /// A UI text's first line is the title and its second the content.
-  static Notice fromText(std::string_view text);
+  static BoardNotice fromText(std::string_view text);
 
-  bool operator==(const Notice&) const = default;
+  bool operator==(const BoardNotice&) const = default;
 };

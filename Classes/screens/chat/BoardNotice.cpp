@@ -1,4 +1,4 @@
-#include "Classes/screens/chat/Notice.h"
+#include "Classes/screens/chat/BoardNotice.h"
 
 #include <algorithm>
 
@@ -13,8 +13,9 @@ enum Field { kEndTime = 1, kServerId, kTitle, kContent, kFieldCount };
 
 }  // namespace
 
-std::vector<Notice> Notice::currentBroadcasts(std::string_view stored, int serverId, int now) {
-  std::vector<Notice> notices;
+std::vector<BoardNotice> BoardNotice::currentBroadcasts(std::string_view stored, int serverId,
+                                                        int now) {
+  std::vector<BoardNotice> notices;
   for (const std::string& record : StringOpt::split(stored, TalkModule::kBroadcastSeparator)) {
     const auto fields = StringOpt::split(record, kFieldSeparator);
     if (fields.size() == kFieldCount && now < StringOpt::convert<int>(fields[kEndTime]) &&
@@ -26,7 +27,7 @@ std::vector<Notice> Notice::currentBroadcasts(std::string_view stored, int serve
   return notices;
 }
 
-Notice Notice::fromText(std::string_view text) {
+BoardNotice BoardNotice::fromText(std::string_view text) {
   auto lines = StringOpt::split(withLineBreaks(text), '\n');
   lines.resize(2);
   return {lines[0], lines[1]};
