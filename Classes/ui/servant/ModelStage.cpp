@@ -15,8 +15,8 @@ constexpr int kGlowZ = 3;
 
 }  // namespace
 
-ModelStage* ModelStage::createAt(Node& marker) {
-  auto* stage = make<ModelStage>();
+ModelStage* ModelStage::createAt(Node& marker, Pose pose) {
+  auto* stage = create(pose);
   stage->setPosition(marker.position());
   marker.parent()->addChild(stage, marker.z());
   return stage;
@@ -26,13 +26,19 @@ std::string ModelStage::exportFile(const ModelElement& model) {
   return "char/" + model.MODEL + ".ExportJson";
 }
 
-Armature* ModelStage::createFigure(const ModelElement& model) {
+Armature* ModelStage::createFigure(const ModelElement& model, const Pose& pose) {
   if (model.MODEL.empty()) return nullptr;
   Armature* figure = Armature::create(exportFile(model), model.MODEL);
   figure->setName(model.MODEL);
-  figure->play("stand");
-  figure->setScale(std::strtof(model.OFSIZE.c_str(), nullptr));
-  if (model.DIRECTION == kMirrored) figure->setRotationY(180);
+  if (pose.movement.empty()) {
+    figure->play(0);
+  } else {
+    figure->play(pose.movement);
+  }
+  // A size that is not a number is 0, as the model's author would find at once.
+  const float ownSize = std::strtof(model.OFSIZE.c_str(), nullptr);
+  figure->setScale(pose.scale.value_or(ownSize * pose.sizeFactor));
+  if (pose.turn && model.DIRECTION == kMirrored) figure->setRotationY(180);
   return figure;
 }
 
@@ -44,7 +50,7 @@ void ModelStage::showModel(const ModelElement& model) {
   // The same servant goes on standing, rather than starting its movement again.
   if (m_figure && m_modelId == model.ID) return;
   clear();
-  m_figure = createFigure(model);
+  m_figure = createFigure(model, m_pose);
   if (!m_figure) return;
   m_modelId = model.ID;
   m_file = exportFile(model);

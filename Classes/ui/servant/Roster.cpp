@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "cscommon/tables/ServantTables.h"
+
 namespace Roster {
 
 LogicPlayer::LineUp activeLineUp() {
@@ -23,15 +25,33 @@ bool strongestFirst(const LogicServant& a, const LogicServant& b) {
   return standing(a) > standing(b);
 }
 
+bool highestClassFirst(const LogicServant& a, const LogicServant& b) {
+  const auto standing = [](const LogicServant& servant) {
+    const int gradeClass = HeroLevelTable::instance()->getHeroLevelElement(servant.getTone()).Class;
+    return std::tuple(servant.getPackIndex() == kCaptain, gradeClass, servant.getLevel());
+  };
+  return standing(a) > standing(b);
+}
+
 bool inPackOrder(const LogicServant& a, const LogicServant& b) {
   return a.getPackIndex() < b.getPackIndex();
 }
+
+namespace {
+
+bool isLeftOut(const Query& query, const LogicPlayer& player, int index) {
+  return index == query.except || (query.outsideLineUp && isInLineUp(query.lineUp, index)) ||
+         (query.notTraining && player.isServantTraining(index)) ||
+         (query.notLocked && player.isServantLocked(index));
+}
+
+}  // namespace
 
 std::vector<servantInfo> list(const Query& query) {
   const LogicPlayer& player = *LogicPlayer::instance();
   std::vector<servantInfo> entries;
   for (int index = 0; index < LogicPlayer::getMaxServantNum(); ++index) {
-    if (!isServant(player.ServantPack[index].IdType)) continue;
+    if (!isServant(player.ServantPack[index].IdType) || isLeftOut(query, player, index)) continue;
     LogicServant servant = player.getServant(index);
     if (query.job != kAllJobs && servant.getJob() != query.job) continue;
     entries.push_back({std::move(servant), isInLineUp(query.lineUp, index)});

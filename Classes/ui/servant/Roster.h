@@ -27,12 +27,21 @@ bool isServant(int typeId);
 
 /// The captain, then the higher grade, then the higher level.
 bool strongestFirst(const LogicServant& a, const LogicServant& b);
+/// The captain, then the higher class of grade (by the grade's row), then the higher level.
+bool highestClassFirst(const LogicServant& a, const LogicServant& b);
 bool inPackOrder(const LogicServant& a, const LogicServant& b);
 
 struct Query {
   int job = kAllJobs;
   /// Its servants are listed first, and marked as in battle.
   LogicPlayer::LineUp lineUp = activeLineUp();
+  /// Leaves out the servants of `lineUp` instead.
+  bool outsideLineUp = false;
+  bool notTraining = false;
+  /// Leaves out those in any line-up or training slot.
+  bool notLocked = false;
+  /// A pack index to leave out.
+  int except = kNobody;
   /// A strict order. Servants that it does not tell apart stay in pack order.
   std::function<bool(const LogicServant&, const LogicServant&)> order = strongestFirst;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Classes/ui/boxes/Notice.h"
 #include "Classes/ui/boxes/TipLayer.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/root/LoadingResLayer.h"
@@ -147,6 +148,25 @@ TEST_F(Overlays, AWaitBlocksUntilItsLastAnswerAndItsAnimationNeverFlickers) {
   EXPECT_TRUE(animation.isVisible());
   run(0.3f);
   EXPECT_FALSE(animation.isVisible());
+}
+
+TEST_F(Overlays, ANoticeFitsItsBackgroundAndLastsTwoSecondsFromItsLatestText) {
+  auto* label = add(Label::create(""));
+  auto* background = add(Panel::create());
+  Notice notice;
+  notice.attach(*label, background);
+  EXPECT_FALSE(label->isVisible());
+
+  notice.show("Sold.");
+  EXPECT_EQ(background->size().width, label->size().width + 10);
+  EXPECT_EQ(background->size().height, label->size().height + 5);
+  run(1.5f);
+  notice.show("Sold again.");
+  EXPECT_EQ(background->size().width, label->size().width + 10);
+  run(1.5f);
+  EXPECT_TRUE(label->isVisible() && background->isVisible());
+  run(0.6f);
+  EXPECT_FALSE(label->isVisible() || background->isVisible());
 }
 
 }  // namespace

@@ -37,4 +37,27 @@ TEST_F(Rosters, TheLineUpComesFirstThenTheCaptainTheGradeAndTheLevel) {
   EXPECT_FALSE(Roster::strongestFirst(player().getServant(0), player().getServant(0)));
 }
 
+TEST_F(Rosters, AQueryLeavesOutTheLineUpTheTrainingTheLockedAndOneIndex) {
+  for (int index = 0; index < 6; ++index) own(index, kCorin);
+  player().BattleArrayGroup[0].BattleChar = {1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  player().BattleArrayGroup[1].BattleChar = {2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  player().Train[0].TrainServantIndex = 3;
+  player().updateServantLock();
+
+  EXPECT_THAT(listed({.outsideLineUp = true}), ElementsAre(0, 2, 3, 4, 5));
+  EXPECT_THAT(listed({.notTraining = true}), ElementsAre(1, 0, 2, 4, 5));
+  EXPECT_THAT(listed({.notLocked = true}), ElementsAre(0, 4, 5));
+  EXPECT_THAT(listed({.outsideLineUp = true, .except = 4}), ElementsAre(0, 2, 3, 5));
+}
+
+TEST_F(Rosters, TheClassOfAGradeOrdersBeforeTheLevelAndTheGradeItself) {
+  // Grades 1 and 2 share the green class, so the level tells them apart.
+  own(0, kCorin, 0, 1);
+  own(1, kCorin, 1, 9);
+  own(2, kCorin, 2, 5);
+  own(3, kCorin, 3, 1);
+  EXPECT_THAT(listed({.order = Roster::highestClassFirst}), ElementsAre(0, 3, 1, 2));
+  EXPECT_FALSE(Roster::highestClassFirst(player().getServant(0), player().getServant(0)));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Classes/ui/servant/HeroServantShowTipLayer.h"
 #include "Classes/ui/servant/HeroServantWidget.h"
 #include "Classes/ui/servant/ModelStage.h"
+#include "Classes/ui/servant/ServantCard.h"
 #include "Classes/ui/servant/TeamHerotips.h"
 #include "Classes/ui/servant/TeamServantWidget.h"
 #include "cscommon/tables/SkillTables.h"
@@ -109,6 +110,62 @@ TEST_F(ServantWidgets, AStageShowsOneFigureAtItsModelsScaleAndFacing) {
   EXPECT_EQ(stage->children()[0]->scale().x, 0);
   stage->show(-1);
   EXPECT_TRUE(stage->children().empty());
+
+  const struct {
+    ModelStage::Pose pose;
+    float scale;
+    float turn;
+  } poses[] = {
+      {{.sizeFactor = 2}, 1, 180}, {{.turn = false}, 0.5f, 0}, {{.scale = 0.8f}, 0.8f, 180}};
+  for (const auto& test : poses) {
+    ModelStage* posed = ModelStage::createAt(*show(Panel::create()), test.pose);
+    posed->show(kCorin);
+    EXPECT_EQ(posed->children().at(0)->scale().x, test.scale);
+    EXPECT_EQ(posed->children().at(0)->rotationY(), test.turn);
+  }
+}
+
+TEST_F(ServantWidgets, ACardShowsItsServantByTheGradeJobAndJewelTables) {
+  const struct {
+    int tone, stone;
+    const char* grade;
+    const char* icon;
+    Color color;
+    const char* jewel;
+  } cases[] = {
+      {8, 1, "Purple+2", "cocosui/icon/icon_a.png", {240, 110, 247}, "cocosui/icon/jewel_2.png"},
+      {6, 2, "Purple", "cocosui/icon/icon_a.png", {240, 110, 247}, "cocosui/icon/jewel_1.png"},
+      {2, 4, "Green+1", "cocosui/icon/icon_c.png", {78, 212, 12}, "cocosui/icon/jewel_4.png"},
+  };
+  const Layout layout = Layout::load("cocosui/tjzh.json");
+  show(&layout.root());
+  ServantCard card;
+  card.attach(layout);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.tone);
+    PBPlayerServantCoreWraper& servant = own(0, kCorin, test.tone);
+    servant.Stone = test.stone;
+    servant.Aptitude = 3;
+    servant.Life = 1234;
+    servant.Dodge = 7;
+    servant.HandSkillID = kSlash;
+    card.show(servant);
+    EXPECT_EQ(text(layout.root(), "dylab_tone"), test.grade);
+    EXPECT_EQ(layout.label("dylab_name").color(), test.color);
+    EXPECT_EQ(picture(layout.root(), "dyimg_tone"), test.icon);
+    EXPECT_EQ(picture(layout.root(), "dyimg_jewer"), test.jewel);
+  }
+  EXPECT_EQ(text(layout.root(), "dylab_name") + text(layout.root(), "dylab_Job"), "CorinFencer");
+  EXPECT_EQ(picture(layout.root(), "dyimg_job"), "cocosui/jobicon/zj_jian.png");
+  EXPECT_EQ(text(layout.root(), "dylab_hp") + "/" + text(layout.root(), "dylab_dog"), "1234/7");
+  EXPECT_EQ(text(layout.root(), "dyatl_apt"), "13");
+  EXPECT_EQ(text(layout.root(), "dylab_captain_skill"), skill(kSlash).NAME);
+  const Node& stage = *layout.get("dyimg_yinglingButBg").children().at(0);
+  EXPECT_EQ(stage.children().at(0)->scale().x, 2) << "twice the model's size";
+
+  card.show({.IdType = 12345});
+  EXPECT_EQ(text(layout.root(), "dylab_name") + text(layout.root(), "dylab_captain_skill"), "");
+  EXPECT_TRUE(stage.children().empty());
 }
 
 TEST_F(ServantWidgets, ADescriptionClosesOnATapButNotOnACancelledTouch) {
