@@ -1,5 +1,6 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/modules/TradeModule.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
 #include "Classes/screens/battle/InterludeAnimation.h"
@@ -16,6 +17,7 @@
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
 #include "Classes/screens/shop/BuyRecharge.h"
+#include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
 #include "Classes/ui/kit/Texts.h"
@@ -100,7 +102,12 @@ Node* signIn(OpenedBy opener) { return QianDaoUILayer::create(opener); }
 
 Node* novicePacks(OpenedBy opener) { return NoviceGiftLayer::create(opener); }
 
-Node* shop(ShopTab) { return notAvailable(); }
+Node* shop(ShopTab tab) {
+  ShopLayer* shop = ShopLayer::create(tab);
+  // So that a pack claimed there is marked at once, whoever opened it.
+  TradeModule::instance()->SetViewPage(shop);
+  return shop;
+}
 
 Node* activities() { return notAvailable(); }
 

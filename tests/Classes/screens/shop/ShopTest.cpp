@@ -4,8 +4,10 @@
 #include "Classes/screens/shop/BuyRecharge.h"
 #include "Classes/screens/shop/Payment.h"
 #include "Classes/screens/shop/Purchase.h"
+#include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipProgress.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/lookups/Packs.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "tests/Classes/ui/goods/GoodsTest.h"
@@ -124,6 +126,62 @@ TEST_F(Shop, TheReceiptListShowsStampedEntriesAndEmptiesOnlyTheFirstTwin) {
   screen->removeFromAppleChargeList("twin");
   EXPECT_EQ(receipts[4].ReceiptData, "twin");
   EXPECT_EQ(textIn("dylv_chargelist"), "Bought 2014:3:5:7:8:10");
+}
+
+TEST_F(Shop, TheShopSortsItsGoodsIntoTabsAndShowsSixRowsABounce) {
+  std::vector<CommonshopElement> rows;
+  const auto goods = [&rows](int count, int type) {
+    for (int n = 0; n < count; ++n) {
+      rows.push_back({.shop_id = static_cast<int>(rows.size()) + 1,
+                      .item_id = 1001001,
+                      .item_num = 1,
+                      .diamond_num = 5,
+                      .type = type,
+                      .goodtype = 1});
+    }
+  };
+  goods(13, 1);
+  goods(1, 0);
+  goods(30, 2);
+  goods(1, 6);
+  CommonshopTable::instance()->assign(rows);
+
+  const auto tabs = ShopLayer::goodsByTab(rows);
+  EXPECT_EQ(tabs[0].size(), 13);
+  EXPECT_EQ(tabs[1].size(), 30);
+  EXPECT_TRUE(tabs[4].empty());
+  EXPECT_EQ(tabs[1].front().shop_id, 15);
+
+  add(ShopLayer::create(SHOPTYPE::Common));
+  auto& common = static_cast<engine::ListView&>(*stage().find("dylv_commonlist"));
+  EXPECT_EQ(common.rowCount(), 4);
+  tap("dyimg_skill");
+  EXPECT_EQ(static_cast<engine::ListView&>(*stage().find("dylv_skilllist")).rowCount(), 6);
+  EXPECT_FALSE(common.isEnabled());
+}
+
+TEST_F(Shop, APackClaimedBeforeOrWhileTheShopIsOpenShowsItsMark) {
+  CommonshopTable::instance()->assign(
+      {{.shop_id = 51, .item_id = 6, .item_num = 1, .type = 5, .goodtype = 2},
+       {.shop_id = 52, .item_id = 7, .item_num = 1, .type = 5, .goodtype = 2},
+       {.shop_id = 53, .item_id = 8, .item_num = 1, .diamond_num = 9, .type = 5, .goodtype = 2}});
+  player().BGetFirstRechargePack = Packs::claimedBit(7);
+  ShopLayer* shop = add(ShopLayer::create(SHOPTYPE::Pack));
+  // Each cell's mark, in the order of the goods.
+  const auto marks = [] {
+    std::string shown;
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+      if (node.name() == "dyimg_get") shown += node.isShownOnStage() ? '+' : '-';
+      for (const engine::Node* child : node.children()) visit(*child);
+    };
+    visit(*stage().find("dylv_pack"));
+    return shown;
+  };
+  EXPECT_EQ(marks(), "-+-");
+  EXPECT_EQ(textIn("dylv_pack"), "1 VIP 1 Pack VIP 1 1 VIP 3 Pack VIP 3 1 VIP 6 Pack Price 9");
+
+  shop->ChangePackGet(CommonshopTable::instance()->getCommonshopElement(51));
+  EXPECT_EQ(marks(), "++-");
 }
 
 }  // namespace
