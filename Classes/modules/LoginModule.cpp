@@ -71,6 +71,7 @@ void resumeCharacterCreation() {
 
 ErrorCode LoginModule::initialize() {
   GameServer::instance()->onLoginReplayed(resumeCharacterCreation);
+  GameServer::instance()->onConnectFailed([this] { gameServerUnreachable(); });
   return bindHandlers(&LoginModule::msgLoginId, &LoginModule::msgRegisterAnonymoueLoginId,
                       &LoginModule::msgLoginSuccess, &LoginModule::msgLoginFailed);
 }
@@ -233,9 +234,13 @@ void LoginModule::msgRegisterAnonymoueLoginId(const SCAnonymousLoginIDWraper& re
 bool LoginModule::startFreshGameLogin(const std::string& host, uint16_t port) {
   GameServer::instance()->SetReLoginSucc();
   if (GameServer::instance()->doConnect(host, port)) return true;
+  gameServerUnreachable();
+  return false;
+}
+
+void LoginModule::gameServerUnreachable() {
   m_state = LoginState::Idle;
   Frontend::instance()->showSysTipByKey(kGameServerDown);
-  return false;
 }
 
 ErrorCode LoginModule::beginGameServer(const std::string& host, uint16_t port) {
@@ -272,8 +277,9 @@ void LoginModule::msgLoginSuccess(const SCLoginSuccessWraper& reply) {
   if (isFreshLogin) {
     LogicPlayer::instance()->sendGameMsg(CSRequestPlayerDataWraper{}, true);
     Signal::instance()->triggerSignal(Signal::kLoginSucceeded, 0);
-  } else {
-    link->setReloginSucc();
+  } else if (!link->setReloginSucc()) {
+    // The server did not say which requests it handled before the drop; its data will.
+    LogicPlayer::instance()->sendGameMsg(CSRequestPlayerDataWraper{}, true);
   }
   m_state = LoginState::LoggedIn;
   link->setGameServerId(reply.gameserverid);

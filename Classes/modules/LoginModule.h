@@ -102,6 +102,7 @@ class LoginModule : public ComLooper, public Module<LoginModule> {
   template <typename Request>
   bool askLoginServer(const Request& request, LoginCondition sent);
   void advanceCondition();
+  void gameServerUnreachable();
   bool startFreshGameLogin(const std::string& host, uint16_t port);
 
   std::string m_serverName;

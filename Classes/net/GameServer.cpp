@@ -1,5 +1,7 @@
 #include "Classes/net/GameServer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Classes/framework/Log.h"
@@ -23,6 +25,8 @@ bool GameServer::doConnect(const std::string& host, uint16_t port) {
 
 void GameServer::doDisconnect() {
   m_reconnectPending = false;
+  m_askingWhatWasHandled = false;
+  m_wasConnected = false;
   m_connector.disconnect();
 }
 
@@ -42,6 +46,10 @@ bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body
   auto bytes = makeFrame(kind, sequence, body);
   if (!bytes) return false;
   if (kind == CSLoginIdWraper::kKind) m_loginFrame = *bytes;
+  // The question of what the server handled goes ahead of the requests that wait for its answer.
+  if (m_askingWhatWasHandled && kind == CSRequestPlayerDataWraper::kKind && isConnected()) {
+    return sendFrame(*bytes);
+  }
   m_queue.push_back(std::move(*bytes));
   sendQueueOrReconnect();
   return true;
@@ -51,6 +59,7 @@ void GameServer::update(float) {
   if (m_reconnectPending && isIn(State::Idle)) doReconnect();
   if (isIn(State::Connecting)) advanceConnect();
   if (const auto bytes = m_connector.recvData()) dispatchFrame(*bytes);
+  noticeDrop();
 }
 
 void GameServer::dispatchFrame(std::string_view bytes) {
@@ -73,26 +82,76 @@ void GameServer::dispatchFrame(std::string_view bytes) {
 void GameServer::SetReLoginSucc() {
   m_loggedIn = true;
   m_reconnectPending = false;
+  m_askingWhatWasHandled = false;
   clearQueue();
+  m_unanswered.clear();
 }
 
-void GameServer::setReloginSucc() {
+bool GameServer::setReloginSucc() {
+  // A confirmation that the lost connection still held: the reconnect replays the login anyway.
+  if (m_reconnectPending && !isConnected()) return true;
+  const bool isReconnect = !m_loggedIn;
+  m_reconnectPending = false;
   m_loggedIn = true;
+  if (isReconnect && !m_unanswered.empty() && !m_toldWhatWasHandled) {
+    m_askingWhatWasHandled = true;
+    return false;
+  }
+  resendUnanswered();
+  sendQueueOrReconnect();
+  return true;
+}
+
+std::vector<uint16_t> GameServer::requestHandled(uint16_t sequence) {
+  // Between the replayed login and its confirmation, this is the server's word on the requests
+  // that the drop left without an answer.
+  if (!m_loggedIn) m_toldWhatWasHandled = true;
+  const auto found = std::ranges::find(m_unanswered, sequence, &Sent::sequence);
+  if (found == m_unanswered.end()) return {};
+
+  // The server handles the requests in the order they came, so the ones before it are done too.
+  const auto end = std::next(found);
+  std::vector<uint16_t> answered;
+  for (auto each = m_unanswered.begin(); each != end; ++each) answered.push_back(each->sequence);
+  m_unanswered.erase(m_unanswered.begin(), end);
+  return answered;
+}
+
+void GameServer::playerDataSynced() {
+  if (!std::exchange(m_askingWhatWasHandled, false)) return;
+  resendUnanswered();
   sendQueueOrReconnect();
 }
 
 LinkActivity GameServer::activity() const {
   LinkActivity activity = ServerLink::activity();
-  activity.connecting |= m_reconnectPending;
+  activity.connecting |= m_reconnectPending && !activity.connected;
   return activity;
 }
 
+void GameServer::onFrameSent(const std::string& bytes) {
+  const auto request = frame::parseRequest(bytes);
+  if (request && request->kind != CSLoginIdWraper::kKind) {
+    m_unanswered.push_back({request->sequence, bytes});
+  }
+}
+
 void GameServer::sendQueueOrReconnect() {
-  if (isConnected() && m_loggedIn) flushQueue();
+  if (isConnected() && m_loggedIn && !m_askingWhatWasHandled) flushQueue();
   if (!m_queue.empty() && isIn(State::Idle)) {
     m_loggedIn = false;
     doReconnect();
   }
+}
+
+void GameServer::noticeDrop() {
+  const bool connected = isConnected();
+  // Nothing else would come to pick the link up again, and the player waits.
+  if (m_wasConnected && !connected && isAnswerOwed()) {
+    m_loggedIn = false;
+    doReconnect();
+  }
+  m_wasConnected = connected;
 }
 
 void GameServer::advanceConnect() {
@@ -102,6 +161,7 @@ void GameServer::advanceConnect() {
     if (!std::exchange(m_connectFailureLogged, true)) {
       Log::error("game server connect failed[{}]", m_connector.getConnectError());
     }
+    if (!m_reconnectPending && m_onConnectFailed) m_onConnectFailed();
   } else if (isIn(State::Connected)) {
     m_connectFailureLogged = false;
     Log::info("game server connect success");
@@ -118,7 +178,17 @@ void GameServer::resumeAfterReconnect() {
   const bool isFreshLogin = !m_queue.empty() && m_queue.front() == m_loginFrame;
   if (!(isFreshLogin ? flushQueue() : sendFrame(m_loginFrame))) return;
 
-  m_reconnectPending = false;
   m_loggedIn = isFreshLogin;
+  // A replayed login counts only once the server has confirmed it; a drop before that retries.
+  m_reconnectPending = !isFreshLogin;
+  m_toldWhatWasHandled = false;
+  m_askingWhatWasHandled = false;
   if (!isFreshLogin && m_onLoginReplayed) m_onLoginReplayed();
+}
+
+void GameServer::resendUnanswered() {
+  for (auto each = m_unanswered.rbegin(); each != m_unanswered.rend(); ++each) {
+    m_queue.push_front(std::move(each->frame));
+  }
+  m_unanswered.clear();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Classes/net/ServerLink.h"
 
-/// The link to the game server. It never reconnects by itself: a request that finds the connection
-/// down is queued and starts a reconnect, which replays the last login; the queue goes out once
-/// the server has confirmed that login.
+/// The link to the game server. A request that finds the connection down is queued and starts a
+/// reconnect, which replays the last login; so does a drop while an answer is owed. The queue goes
+/// out once the server has confirmed that login and said which requests it handled: those it did
+/// not handle go again, once, in order, with their own numbers.
 class GameServer : public ServerLink {
  public:
   static GameServer* instance();
@@ -18,6 +20,8 @@ class GameServer : public ServerLink {
   void doDisconnect();
   /// Starts a reconnect, if there is a login to replay. True when it has connected already.
   bool doReconnect();
+  /// The listener runs when a connect that the login started fails.
+  void onConnectFailed(std::function<void()> listener) { m_onConnectFailed = std::move(listener); }
 
   /// Sends the request or queues it. False only when it is too long to be sent at all.
   template <typename Request>
@@ -33,10 +37,20 @@ class GameServer : public ServerLink {
 
   /// A fresh login starts: nothing queued for an earlier one will be sent.
   void SetReLoginSucc();
-  /// The server confirmed the login: the requests held back for it go out.
-  void setReloginSucc();
+  /// The server confirmed the login: the requests held back for it go out. False when, after a
+  /// reconnect, the server has not said which requests it handled: the caller asks it for the
+  /// player's data, and they go out once that has come (`playerDataSynced`).
+  bool setReloginSucc();
   /// False from the start of a reconnect until the server has confirmed the replayed login.
   bool isLoggedIn() const { return m_loggedIn; }
+
+  /// The server has handled every request up to this one. Returns the numbers of the requests that
+  /// this answers, oldest first; none when it names no request in flight.
+  std::vector<uint16_t> requestHandled(uint16_t sequence);
+  /// The server has sent the player's data whole.
+  void playerDataSynced();
+  /// Whether a request waits to go out or for its answer.
+  bool isAnswerOwed() const { return !m_queue.empty() || !m_unanswered.empty(); }
   /// The listener runs whenever a reconnect has sent its login.
   void onLoginReplayed(std::function<void()> listener) { m_onLoginReplayed = std::move(listener); }
 
@@ -50,16 +64,35 @@ class GameServer : public ServerLink {
   size_t getRealInCompressBytes() const { return m_inCompressedBytes; }
   size_t getRealInUncompressBytes() const { return m_inUnpackedBytes; }
 
+ protected:
+  void onFrameSent(const std::string& bytes) override;
+
  private:
+  struct Sent {
+    uint16_t sequence;
+    std::string frame;
+  };
+
   void sendQueueOrReconnect();
   void advanceConnect();
   void resumeAfterReconnect();
+  void noticeDrop();
+  void resendUnanswered();
 
   std::string m_host;
   uint16_t m_port = 0;
   std::string m_loginFrame;
+  /// From the start of a reconnect until the server confirms its login.
   bool m_reconnectPending = false;
   bool m_loggedIn = true;
+  bool m_wasConnected = false;
+  /// Sent on this connection or the one before, and not yet said to be handled.
+  std::deque<Sent> m_unanswered;
+  /// Whether the server has said, since the login was replayed, which requests it handled.
+  bool m_toldWhatWasHandled = false;
+  /// The player's data was asked for, to learn that; everything else waits for it.
+  bool m_askingWhatWasHandled = false;
+  std::function<void()> m_onConnectFailed;
   bool m_connectFailureLogged = false;
   std::function<void()> m_onLoginReplayed;
   int m_gameServerId = -1;

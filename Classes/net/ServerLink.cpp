@@ -31,6 +31,9 @@ bool ServerLink::sendFrame(std::string_view bytes) {
 }
 
 bool ServerLink::flushQueue() {
-  while (!m_queue.empty() && sendFrame(m_queue.front())) m_queue.pop_front();
+  while (!m_queue.empty() && sendFrame(m_queue.front())) {
+    onFrameSent(m_queue.front());
+    m_queue.pop_front();
+  }
   return m_queue.empty();
 }

@@ -33,6 +33,8 @@ class ServerLink : public qo::NonCopyable {
   bool sendFrame(std::string_view bytes);
   /// Sends the queue in order. False when a send failed: that frame and the rest stay queued.
   bool flushQueue();
+  /// Each frame that `flushQueue` sent.
+  virtual void onFrameSent(const std::string& /*bytes*/) {}
   bool isIn(TcpConnector::State state) const { return m_connector.getState() == state; }
 
   MsgMgr& m_dispatcher;

@@ -52,8 +52,8 @@ uint16_t LogicPlayer::sendEncoded(uint16_t kind, std::string_view body, bool wai
 uint16_t LogicPlayer::nextNetRequestSeqNum() {
   const auto last = static_cast<uint16_t>(RequestSeqNum);
   const uint16_t next = last == UINT16_MAX ? 1 : last + 1;
-  RequestSeqNum = next;
-  notifySyncValueChange(SyncKey::RequestSeqNum);
+  RequestSeqNum = m_lastIssued = next;
+  Frontend::instance()->endWait(next);
   return next;
 }
 
@@ -67,9 +67,7 @@ void LogicPlayer::payByUCtellOrder(std::string_view orderId, int amount, int pay
 
 void LogicPlayer::notifySyncValueChange(SyncKey key, int index) {
   switch (key) {
-    case SyncKey::RequestSeqNum:
-      Frontend::instance()->endWait(static_cast<uint16_t>(RequestSeqNum));
-      break;
+    case SyncKey::RequestSeqNum: takeRequestHandled(); break;
     case SyncKey::BaseLevel: trackLevel(); break;
     case SyncKey::BasePhysical: trackStamina(); break;
     case SyncKey::Train:
@@ -83,10 +81,24 @@ void LogicPlayer::notifySyncValueChange(SyncKey key, int index) {
     case SyncKey::CorpsId: trackCorps(); break;
     case SyncKey::SysTime: m_localTimeAtSync = cscommon::host().now(); break;
     case SyncKey::SyncDataFlushOver:
-      if (SyncDataFlushOver == 1) m_trackedCorpsId = CorpsId;
+      if (SyncDataFlushOver != 1) break;
+      m_trackedCorpsId = CorpsId;
+      GameServer::instance()->playerDataSynced();
       break;
     default: break;
   }
+}
+
+void LogicPlayer::takeRequestHandled() {
+  const auto handled = static_cast<uint16_t>(RequestSeqNum);
+  GameServer* server = GameServer::instance();
+  // After a drop this also answers the requests whose own answers were lost with the link.
+  for (const uint16_t sequence : server->requestHandled(handled)) {
+    Frontend::instance()->endWait(sequence);
+  }
+  Frontend::instance()->endWait(handled);
+  // A number still owed an answer is never handed out again: the server would take it for done.
+  if (server->isAnswerOwed()) RequestSeqNum = m_lastIssued;
 }
 
 void LogicPlayer::trackLevel() {

@@ -171,6 +171,8 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   using ServantLocks = std::array<ServantLock, std::tuple_size_v<decltype(ServantPack)>>;
 
   uint16_t sendEncoded(uint16_t kind, std::string_view body, bool wait);
+  /// The server's word that it has handled the requests up to `RequestSeqNum`.
+  void takeRequestHandled();
   void trackLevel();
   void trackStamina();
   void trackCorps();
@@ -178,6 +180,7 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   int secondsUntil(int64_t time) const;
   void addBuffAt(int packIndex, int buff);
 
+  uint16_t m_lastIssued = 0;
   int64_t m_localTimeAtSync = 0;
   int m_preLevel = 0;
   int m_trackedLevel = 0;

@@ -43,7 +43,12 @@ void GameService::serve(const LinkPtr& link, const frame::Request& request) {
 
   const auto entry =
       std::ranges::find(m_sessions, link, [](const auto& each) { return each.second.link; });
-  if (entry != m_sessions.end()) handle(entry->second, request);
+  if (entry != m_sessions.end() && !hasHandled(entry->second, request.sequence)) {
+    // Its answer is lost with the link; the client learns what was done at its next login.
+    if (std::exchange(m_dropAfterNext, false)) link->close();
+    handle(entry->second, request);
+    noteHandled(entry->second, request.sequence);
+  }
   echo(*link, request.sequence);
 }
 
@@ -82,13 +87,20 @@ void GameService::logIn(const LinkPtr& link, const frame::Request& request) {
 
   if (session.link != link) displace(*account);
   session.link = link;
-  link->send(Message::of(SCLoginSuccessWraper{.gameserverid = login.DistID}));
-  // The echo of a replayed login would set the client's request counter back.
-  if (isReplay) return sendChanges(session);
+  if (isReplay) {
+    // What the lost link missed, then which requests were handled, before the confirmation: so
+    // the client knows what to send again by the time it may.
+    sendChanges(session);
+    echo(*link, session.handled.empty() ? request.sequence : session.handled.back());
+    link->send(Message::of(SCLoginSuccessWraper{.gameserverid = login.DistID}));
+    return;
+  }
 
+  link->send(Message::of(SCLoginSuccessWraper{.gameserverid = login.DistID}));
   session.loginId = login.LoginId;
   session.loginSequence = request.sequence;
   session.known.reset();
+  session.handled = {request.sequence};
   session.player->DistID = login.DistID;
   echo(*link, request.sequence);
 }
@@ -120,6 +132,17 @@ void GameService::handle(Session& session, const frame::Request& request) {
   if (refusal && refusal->tip != Tip::None) {
     session.link->send(Message::of(SCTipWraper{.Tip = static_cast<int>(refusal->tip)}));
   }
+}
+
+bool GameService::hasHandled(const Session& session, uint16_t sequence) {
+  return std::ranges::find(session.handled, sequence) != session.handled.end();
+}
+
+void GameService::noteHandled(Session& session, uint16_t sequence) {
+  // Far more than a client has in flight, and far fewer than the numbers before they wrap.
+  constexpr size_t kRemembered = 1024;
+  session.handled.push_back(sequence);
+  if (session.handled.size() > kRemembered) session.handled.pop_front();
 }
 
 void GameService::sendFirstSync(Session& session) {

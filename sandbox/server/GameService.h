@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ class GameService {
   bool act(const std::string& account, const Work& work);
   void refuseNextRequest(Tip tip) { m_nextRefusal = tip; }
   void dropLinks();
+  /// Cuts the link of the next game request once it is handled, before any of its answer goes out.
+  void dropAfterNextRequest() { m_dropAfterNext = true; }
   /// Treats the account's client as if its player had logged in elsewhere.
   void displace(const std::string& account);
   /// How many game requests of that kind have arrived, refused ones included.
@@ -42,11 +45,16 @@ class GameService {
     uint16_t loginSequence = 0;
     /// The client's copy; nothing before the first sync.
     std::optional<SyncedValues> known;
+    /// The numbers of the requests handled since the login, the latest last. A client that lost
+    /// its link sends again what it had no answer for, and that must not be handled twice.
+    std::deque<uint16_t> handled;
   };
 
   void logIn(const LinkPtr& link, const frame::Request& request);
   Session& sessionOf(const std::string& account);
   void handle(Session& session, const frame::Request& request);
+  static bool hasHandled(const Session& session, uint16_t sequence);
+  static void noteHandled(Session& session, uint16_t sequence);
   void sendFirstSync(Session& session);
   std::optional<Refusal> transact(Session& session, const Work& work);
   static void sendChanges(Session& session);
@@ -56,6 +64,7 @@ class GameService {
   std::map<std::string, Session> m_sessions;
   std::optional<Tip> m_nextRefusal;
   std::map<uint16_t, int> m_received;
+  bool m_dropAfterNext = false;
 };
 
 }  // namespace sandbox

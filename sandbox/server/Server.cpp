@@ -167,6 +167,12 @@ class Server::Running {
     }
   }
 
+  void drop(Arguments& arguments) {
+    if (arguments.isEmpty()) return m_game.dropLinks();
+    if (arguments.word() != "handled") throw std::runtime_error("drop or drop handled");
+    m_game.dropAfterNextRequest();
+  }
+
   void refuseNext(Arguments& arguments) {
     m_game.refuseNextRequest(Tip{arguments.integerOr(static_cast<int>(Tip::LacksCoins))});
   }
@@ -191,7 +197,7 @@ class Server::Running {
   const std::map<std::string, Command> m_commands = {
       {"player", [this](Arguments& words) { m_account = words.word(); }},
       {"clock", [this](Arguments& words) { m_clock.stepTo(words.number()); }},
-      {"drop", [this](Arguments&) { m_game.dropLinks(); }},
+      {"drop", [this](Arguments& words) { drop(words); }},
       {"delay", [this](Arguments& words) { m_delay = words.number(); }},
       {"refuse", [this](Arguments& words) { refuseNext(words); }},
       {"push duplicate-login", [this](Arguments&) { m_game.displace(m_account); }},

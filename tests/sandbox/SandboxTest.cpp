@@ -223,19 +223,29 @@ TEST_F(SandboxTest, ACommandThatFailsHalfWayLeavesThePlayerAsBefore) {
   EXPECT_EQ(enterAs("veteran")->values.ServantPack[60].IdType, -1);
 }
 
-TEST_F(SandboxTest, AReplayedLoginIsNotEchoedAndBringsWhatWasMissed) {
-  const CSLoginIdWraper login = loginBy(CSUCLoginWraper{.sid = "newcomer"});
+TEST_F(SandboxTest, AReplayedLoginBringsWhatWasMissedAndNothingIsHandledTwice) {
+  const CSLoginIdWraper login = loginBy(CSUCLoginWraper{.sid = "veteran"});
   const auto first = enter(login);
-  command("drop");
+  const int diamonds = first->values.MoneyDiamond;
+  const CSBuyItemWraper coins{.ItemType = static_cast<int>(BuyType::Coins), .Para1 = -1};
+  command("drop handled");
+  first->send(CSBuyItemWraper::kKind, 3, coins.toString());
   first->readUntilClosed();
-  command("set MoneyCoin 7");
+  EXPECT_EQ(first->values.MoneyDiamond, diamonds) << "the answer is lost with the link";
 
+  // The changes, then the last request handled, then the confirmation.
   const auto second = connect();
   second->send(CSLoginIdWraper::kKind, 1, login.toString());
-  second->send(9999, 3, "");
-  second->readUntil([&] { return second->values.RequestSeqNum == 3; });
-  EXPECT_TRUE(second->reply<SCLoginSuccessWraper>());
-  EXPECT_THAT(second->keys, ElementsAre(SyncKey::MoneyCoin, SyncKey::RequestSeqNum));
+  second->readUntil([&] { return second->reply<SCLoginSuccessWraper>().has_value(); });
+  EXPECT_EQ(second->values.MoneyDiamond, diamonds - 20);
+  EXPECT_EQ(second->keys.back(), SyncKey::RequestSeqNum);
+  EXPECT_EQ(second->values.RequestSeqNum, 3);
+
+  second->keys.clear();
+  second->send(CSBuyItemWraper::kKind, 3, coins.toString());
+  second->send(9999, 4, "");
+  second->readUntil([&] { return second->values.RequestSeqNum == 4; });
+  EXPECT_THAT(second->keys, ElementsAre(SyncKey::RequestSeqNum, SyncKey::RequestSeqNum));
 }
 
 TEST_F(SandboxTest, ASecondLoginDisplacesTheFirst) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/widgets/Widget.h"
@@ -83,6 +84,10 @@ Condition hasEnded(Words&, const Memory&) {
   return [] { return engine::Director::instance()->hasEnded(); };
 }
 
+Condition isWaiting(Words&, const Memory&) {
+  return [] { return WaitRequestLayer::isWaiting(); };
+}
+
 Condition negated(Words& words, const Memory& memory) {
   return std::not_fn(parseCondition(std::exchange(words, Words()), memory));
 }
@@ -102,6 +107,7 @@ const std::map<std::string, Parser> kParsers = {
     {"less", compares<std::less<>, true>},
     {"file", isInFile},
     {"ended", hasEnded},
+    {"waiting", isWaiting},
     {"not", negated},
 };
 

@@ -11,7 +11,9 @@
 #include "Classes/net/GameServer.h"
 #include "Classes/net/LoginServer.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/player/PlayerModule.h"
 #include "cscommon/protocol/Requests.h"
+#include "cscommon/protocol/SyncStream.h"
 #include "engine/Director.h"
 #include "platform/CUCGameSdk.h"
 #include "tests/Classes/device/TemporaryHome.h"
@@ -159,17 +161,26 @@ TEST_F(Login, LeadsFromTheChannelThroughTheLoginServerIntoTheGame) {
   EXPECT_THAT(log.text(), testing::Not(testing::ContainsRegex("veteran|session")));
 }
 
-TEST_F(Login, AReconnectAsksForNoDataAndResumesAnUnfinishedCharacter) {
+TEST_F(Login, AReconnectResumesAnUnfinishedCharacterAndAsksWhatWasHandledWhenNotTold) {
   enterGame();
   LogicPlayer::instance()->BaseNickName = "uSeR_12";
   gameServer.hangUp();
-  ASSERT_TRUE(until([] { return !GameServer::instance()->isConnected(); }));
-
-  UCSdkCallback::pay_callback(0, "order", 6.99f, 1, "card");
+  // The request for the data is owed an answer, so the link comes back by itself.
   receive<CSLoginIdWraper>(gameServer, 2);
+  UCSdkCallback::pay_callback(0, "order", 6.99f, 1, "card");
   gameServer.reply(SCLoginSuccessWraper{});
-  EXPECT_EQ(receive<CSPayByUCtellOrderWraper>(gameServer, 3).orderamount, 6);
-  EXPECT_EQ(GameServer::instance()->activity().framesSent, 2u);
+
+  // The server did not say which requests it handled, so the order waits for its data.
+  receive<CSRequestPlayerDataWraper>(gameServer, 3);
+  SyncedValues server;
+  server.RequestSeqNum = gameServer.requests().at(1).sequence;
+  server.SyncDataFlushOver = 1;
+  for (const SyncKey key : {SyncKey::RequestSeqNum, SyncKey::SyncDataFlushOver}) {
+    for (const auto& item : SyncStream::encodeKey(server, key)) {
+      PlayerModule::instance()->msgSyncData(item.bytes);
+    }
+  }
+  EXPECT_EQ(receive<CSPayByUCtellOrderWraper>(gameServer, 4).orderamount, 6);
   EXPECT_THAT(signals, ElementsAre(Signal::kLoginSucceeded));
   EXPECT_THAT(frontend.shown, ElementsAre("character creation"));
 }
@@ -185,6 +196,14 @@ TEST_F(Login, AFreshLoginDropsWhatWaitedForAReconnectAndAsksForTheData) {
   receive<CSLoginIdWraper>(gameServer, 3);
   gameServer.reply(SCLoginSuccessWraper{});
   receive<CSRequestPlayerDataWraper>(gameServer, 4);
+}
+
+TEST_F(Login, AGameServerThatTurnsTheConnectAwayIsReportedAsUnreachable) {
+  // Nothing listens at the login server's port yet.
+  module.beginGameServer(elm.gameHost, loginServer.port());
+  ASSERT_TRUE(until([] { return !GameServer::instance()->activity().connecting; }));
+  EXPECT_THAT(frontend.shown, ElementsAre("tip: you_xi_fu_wu_qi_wei_xiang_ying"));
+  EXPECT_TRUE(module.getLoginProgress());
 }
 
 TEST_F(Login, AnAttemptThatNeverConnectedTimesOutAndLeavesNothingForTheNext) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "Classes/net/GameServer.h"
 #include "Classes/net/GameServerHttp.h"
 #include "Classes/net/LoginServer.h"
+#include "cscommon/protocol/Requests.h"
 #include "tests/Classes/net/LoopbackServer.h"
 
 namespace {
@@ -148,7 +151,7 @@ TEST_F(GameLink, AfterADropTheLoginIsReplayedAndEachRequestArrivesOnceInOrder) {
   EXPECT_EQ(link.activity().framesSent, 5u);
 }
 
-TEST_F(GameLink, AFlushThatFailsKeepsTheQueueForTheNextConnection) {
+TEST_F(GameLink, ADropWhileAnAnswerIsOwedReconnectsUntilTheLoginIsConfirmed) {
   const Request login{kLogin, 1};
   ASSERT_TRUE(connect());
   link.sendMsg(kLogin, 1, "");
@@ -156,17 +159,55 @@ TEST_F(GameLink, AFlushThatFailsKeepsTheQueueForTheNextConnection) {
   server.hangUp();
   ASSERT_TRUE(untilClosed());
   frames(5);
-  EXPECT_FALSE(server.hasClient()) << "the link never reconnects by itself";
+  EXPECT_FALSE(server.hasClient()) << "nothing is owed, so nothing reconnects";
 
   link.sendMsg(kAction, 2, "");
   ASSERT_TRUE(untilRequests(2));
   server.hangUp();
-  ASSERT_TRUE(untilClosed());
-  link.setReloginSucc();
-  ASSERT_TRUE(untilRequests(3));
+  ASSERT_TRUE(untilRequests(3)) << "a replayed login that was cut is tried again";
+  frames(5);
   link.setReloginSucc();
   ASSERT_TRUE(untilRequests(4));
   EXPECT_THAT(server.requests(), ElementsAre(login, login, login, Request{kAction, 2}));
+}
+
+TEST_F(GameLink, AfterADropWhatTheServerDidNotHandleGoesAgainInOrder) {
+  const Request login{kLogin, 1};
+  ASSERT_TRUE(connect());
+  for (const uint16_t sequence : {1, 2, 3, 4}) {
+    link.sendMsg(sequence == 1 ? kLogin : kAction, sequence, "");
+  }
+  ASSERT_TRUE(untilRequests(4));
+  EXPECT_THAT(link.requestHandled(2), ElementsAre(2));
+  EXPECT_THAT(link.requestHandled(2), IsEmpty());
+
+  // The server had handled 3 as well when the link dropped, but its answer was lost.
+  server.hangUp();
+  ASSERT_TRUE(untilRequests(5));
+  EXPECT_THAT(link.requestHandled(3), ElementsAre(3));
+  link.sendMsg(kAction, 5, "");
+  EXPECT_TRUE(link.setReloginSucc());
+  ASSERT_TRUE(untilRequests(7));
+  EXPECT_THAT(link.requestHandled(5), ElementsAre(4, 5));
+
+  // Without the server's word, nothing goes until its data has come, and the question goes first.
+  link.sendMsg(kAction, 6, "");
+  ASSERT_TRUE(untilRequests(8));
+  server.hangUp();
+  ASSERT_TRUE(untilRequests(9));
+  link.sendMsg(kAction, 7, "");
+  EXPECT_FALSE(link.setReloginSucc());
+  link.sendMsg(CSRequestPlayerDataWraper::kKind, 8, "");
+  ASSERT_TRUE(untilRequests(10));
+  frames(5);
+  EXPECT_EQ(server.requests().size(), 10u);
+  link.playerDataSynced();
+  ASSERT_TRUE(untilRequests(12));
+  const std::vector<Request> arrived = server.requests();
+  EXPECT_THAT(std::span(arrived).subspan(3),
+              ElementsAre(Request{kAction, 4}, login, Request{kAction, 4}, Request{kAction, 5},
+                          Request{kAction, 6}, login, Request{CSRequestPlayerDataWraper::kKind, 8},
+                          Request{kAction, 6}, Request{kAction, 7}));
 }
 
 TEST_F(GameLink, ARequestThatASwampedServerDidNotTakeStaysQueued) {

@@ -20,17 +20,21 @@ class LogicPlayerTest : public PlayerTest {
   }
 };
 
-TEST_F(LogicPlayerTest, TheServersEchoEndsAWaitAndMovesTheCounter) {
+TEST_F(LogicPlayerTest, TheServersEchoEndsTheWaitsUpToItAndNeverHandsAnOwedNumberOut) {
   EXPECT_EQ(player().sendGameMsg(CSCheckInWraper{}, false), 1);
   player().RequestSeqNum = 4463;
-  player().sendGameMsg(CSCheckInWraper{}, true);
-  player().sendGameMsg(CSCheckInWraper{}, true);
-  EXPECT_THAT(m_frontend.waits, ElementsAre(4464, 4465));
+  for (int request = 0; request < 3; ++request) player().sendGameMsg(CSCheckInWraper{}, true);
+  EXPECT_THAT(m_frontend.waits, ElementsAre(4464, 4465, 4466));
 
-  receive(SyncKey::RequestSeqNum, &SyncedValues::RequestSeqNum, 70000);
-  EXPECT_THAT(m_frontend.waits, ElementsAre(4465));
-  EXPECT_EQ(player().nextNetRequestSeqNum(), 4465);
+  // The echo of 4465 also answers 4464, whose own echo a drop may have lost. 4466 is still owed.
+  receive(SyncKey::RequestSeqNum, &SyncedValues::RequestSeqNum, 70001);
+  EXPECT_THAT(m_frontend.waits, ElementsAre(4466));
+  EXPECT_EQ(player().RequestSeqNum, 4466);
+
+  receive(SyncKey::RequestSeqNum, &SyncedValues::RequestSeqNum, 4466);
   EXPECT_THAT(m_frontend.waits, IsEmpty());
+  receive(SyncKey::RequestSeqNum, &SyncedValues::RequestSeqNum, 70000);
+  EXPECT_EQ(player().nextNetRequestSeqNum(), 4465) << "nothing is owed";
 
   player().RequestSeqNum = 65535;
   EXPECT_EQ(player().nextNetRequestSeqNum(), 1);
