@@ -32,15 +32,15 @@ uint16_t EquipmentModule::requestEquipmentStrengthen(int servantIndex, int slot,
 }
 
 // A reply that no screen took must not pass for the answer to the request that follows.
-void EquipmentModule::requestEquipmentRefreshShop(int type) {
+uint16_t EquipmentModule::requestEquipmentRefreshShop(int type) {
   m_refreshError = kNoReply;
   m_refreshGoods.clear();
-  send(CSDynamicShopRefreshWraper{.type = type});
+  return send(CSDynamicShopRefreshWraper{.type = type});
 }
 
-void EquipmentModule::requestEquipmentBuyShopItems(int goodsId) {
+uint16_t EquipmentModule::requestEquipmentBuyShopItems(int goodsId) {
   m_buyError = kNoReply;
-  send(CSDynamicShopBuyWraper{.itemid = goodsId});
+  return send(CSDynamicShopBuyWraper{.itemid = goodsId});
 }
 
 bool EquipmentModule::popRefreshShopItems(std::vector<long long>& goods, int& error) {

@@ -21,9 +21,11 @@ class EquipmentModule : public Module<EquipmentModule> {
   /// `materialType` 0 pays with the piece's strengthening material, 1 with copies of the slot's
   /// own item. Returns the request's number.
   uint16_t requestEquipmentStrengthen(int servantIndex, int slot, int materialType);
-  /// `type` 1 for the refresh of a new half hour, 2 for one that the player asks for.
-  void requestEquipmentRefreshShop(int type);
-  void requestEquipmentBuyShopItems(int goodsId);
+  /// `type` 1 for the refresh of a new half hour, 2 for one that the player asks for. Returns the
+  /// request's number, so that a screen can tell a refused refresh from one still on its way.
+  uint16_t requestEquipmentRefreshShop(int type);
+  /// Returns the request's number.
+  uint16_t requestEquipmentBuyShopItems(int goodsId);
 
   /// Hands over the goods of a refresh that succeeded, once: the goods id in the high 32 bits of
   /// each entry, the number still to be had in the low ones. A refused refresh is never handed

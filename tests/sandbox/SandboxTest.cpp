@@ -8,12 +8,14 @@
 
 #include "Classes/net/TcpConnector.h"
 #include "cscommon/base/Host.h"
+#include "cscommon/lookups/MaterialShop.h"
 #include "cscommon/protocol/MsgShareBuf.h"
 #include "cscommon/protocol/Progress.h"
 #include "cscommon/protocol/Purchases.h"
 #include "cscommon/protocol/Replies.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/protocol/SyncStream.h"
+#include "cscommon/tables/ShopTables.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/world/Context.h"
 
@@ -569,6 +571,48 @@ TEST_F(SandboxTest, AShopPurchasePaysContributionAndARemovedPlayerIsToldSo) {
   EXPECT_EQ(client->values.CorpsId, -1);
   EXPECT_EQ(client->reply<SCCorpsDataDetailReplyWraper>().value().RequestResult, 1);
   EXPECT_FALSE(client->reply<SCCorpsDataDetailWraper>());
+}
+
+TEST_F(SandboxTest, TheMaterialShopRenewsOnceASlotOrForAPriceAndSellsEachGoodsOnce) {
+  using MaterialShop::Goods;
+  const auto client = enterAs("veteran");
+  command("player veteran");
+  SyncedValues& shop = client->values;
+  EXPECT_EQ(shop.LastShopRefreshTime, shop.FirstShopRefreshTime);
+  EXPECT_EQ(shop.FreeShopRefreshTimes, 1);
+  EXPECT_TRUE(std::ranges::all_of(shop.DynamicShopItems, [](int64_t entry) {
+    return Goods::of(entry).left == 1 && Goods::of(entry).id > 0;
+  }));
+
+  const auto refresh = [&](int type) {
+    client->ask(CSDynamicShopRefreshWraper{.type = type});
+    return client->reply<SCDynamicShopRefreshWraper>().value().error;
+  };
+  EXPECT_EQ(refresh(1), MaterialShop::NotDue);
+  const int diamonds = shop.MoneyDiamond;
+  EXPECT_EQ(refresh(2), MaterialShop::None);
+  EXPECT_EQ(shop.FreeShopRefreshTimes, 0);
+  EXPECT_EQ(refresh(2), MaterialShop::None);
+  EXPECT_EQ(shop.MoneyDiamond, diamonds - 20);
+
+  command(fmt::format("set FirstShopRefreshTime {}", shop.LastShopRefreshTime - 1800));
+  command(fmt::format("set LastShopRefreshTime {}", shop.LastShopRefreshTime - 1800));
+  EXPECT_EQ(refresh(1), MaterialShop::None);
+  EXPECT_EQ(refresh(1), MaterialShop::NotDue);
+
+  const Goods first = Goods::of(shop.DynamicShopItems[0]);
+  const EighthElement& row = EighthTable::instance()->getEighthElement(first.id);
+  const int before = shop.MoneyDiamond;
+  const auto buy = [&](int goodsId) {
+    client->ask(CSDynamicShopBuyWraper{.itemid = goodsId});
+    return client->reply<SCDynamicShopBuyWraper>().value().error;
+  };
+  EXPECT_EQ(buy(first.id), MaterialShop::None);
+  EXPECT_EQ(shop.MoneyDiamond, before - row.VALUE * row.NUM);
+  EXPECT_EQ(Goods::of(shop.DynamicShopItems[0]).left, 0);
+  EXPECT_EQ(buy(first.id), MaterialShop::NotOnSale);
+  command("set MoneyDiamond 0");
+  EXPECT_EQ(buy(Goods::of(shop.DynamicShopItems[1]).id), MaterialShop::TooFewDiamonds);
 }
 
 }  // namespace
