@@ -3,6 +3,7 @@
 #include "Classes/modules/TradeModule.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
+#include "Classes/screens/arena/PrepareArenaLayerNew.h"
 #include "Classes/screens/battle/InterludeAnimation.h"
 #include "Classes/screens/chat/BroadcastLayer.h"
 #include "Classes/screens/chat/Chat.h"
@@ -62,7 +63,7 @@ Node* randomTower() { return notAvailable(); }
 
 Node* danChallenge() { return notAvailable(); }
 
-Node* arena() { return notAvailable(); }
+Node* arena() { return PrepareArenaLayerNew::create(0); }
 
 Node* ladder() { return notAvailable(); }
 

@@ -14,6 +14,11 @@ std::string withHours(int seconds) {
                      left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
 }
 
+std::string withEmptyHours(int seconds) {
+  const int left = std::max(seconds, 0);
+  return fmt::format("00:{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute);
+}
+
 std::string inMinutes(int seconds) {
   const int left = std::max(seconds, 0);
   return fmt::format("{}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute);

@@ -26,20 +26,26 @@ std::optional<HoldTip::Text> describeItem(const Widget& icon) {
 
 }  // namespace
 
-void HoldTip::attach(Widget& icon, Node& screen, Describe describe) {
-  icon.onTouch([screen = Weak(&screen), describe = std::move(describe),
+void HoldTip::attach(Widget& icon, Node& screen, Describe describe, Select select) {
+  icon.onTouch([screen = Weak(&screen), describe = std::move(describe), select = std::move(select),
                 tip = std::make_shared<Weak<HoldTip>>()](Widget& sender, TouchPhase phase) {
-    if (phase == TouchPhase::Began && screen) {
+    if (phase == TouchPhase::Began) {
+      if (!screen) return;
       *tip = engine::create<HoldTip>(sender, describe);
       screen->addChild(*tip, kTipZ);
-    } else if (HoldTip* open = *tip) {
-      if (phase == TouchPhase::Moved) return open->followFinger(sender.touch());
-      open->removeFromParent();
+      return;
     }
+    HoldTip* open = *tip;
+    const bool shown = open && open->isShown();
+    if (phase == TouchPhase::Moved && open) open->followFinger(sender.touch());
+    if (phase != TouchPhase::Moved && open) open->removeFromParent();
+    if (!shown && select) select();
   });
 }
 
-void HoldTip::attachItem(Widget& icon, Node& screen) { attach(icon, screen, describeItem); }
+void HoldTip::attachItem(Widget& icon, Node& screen, Select select) {
+  attach(icon, screen, describeItem, std::move(select));
+}
 
 Vec2 HoldTip::placeBeside(Vec2 icon, float iconWidth, Size tip) {
   const bool opensRight = icon.x <= kStageSize.width / 2;

@@ -17,15 +17,20 @@ class HoldTip : public engine::Node {
   /// Asked when the tip is due; nothing shows no tip.
   using Describe = std::function<std::optional<Text>(const engine::Widget& icon)>;
 
+  /// What a touch that shows no tip does instead: a drag, or a release before the tip is due.
+  using Select = std::function<void()>;
+
   /// Takes over the icon's touch handler. The tip will be a child of `screen`.
-  static void attach(engine::Widget& icon, engine::Node& screen, Describe describe);
+  static void attach(engine::Widget& icon, engine::Node& screen, Describe describe,
+                     Select select = {});
   /// For an icon whose user data is an item's id. Any other value shows no tip.
-  static void attachItem(engine::Widget& icon, engine::Node& screen);
+  static void attachItem(engine::Widget& icon, engine::Node& screen, Select select = {});
 
   /// The lower left corner of a tip beside the icon, all in stage coordinates.
   static engine::Vec2 placeBeside(engine::Vec2 icon, float iconWidth, engine::Size tip);
 
   bool init(engine::Widget& icon, Describe describe);
+  bool isShown() const { return m_shown; }
 
  private:
   void show(const Describe& describe);

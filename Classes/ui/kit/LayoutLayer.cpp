@@ -26,3 +26,22 @@ void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void()> then) {
     then();
   });
 }
+
+void LayoutLayer::whenAnsweredMoved(int sequenceNumber, std::vector<Watch> watches,
+                                    std::function<void(bool agreed)> then) {
+  std::vector<int64_t> before;
+  for (const Watch& watch : watches) before.push_back(watch.read());
+  whenAnswered(sequenceNumber,
+               [watches = std::move(watches), before = std::move(before), then = std::move(then)] {
+                 bool agreed = false;
+                 for (size_t i = 0; i < watches.size(); ++i) {
+                   const int64_t after = watches[i].read();
+                   switch (watches[i].move) {
+                     case Move::Rise: agreed |= after > before[i]; break;
+                     case Move::Fall: agreed |= after < before[i]; break;
+                     case Move::Any: agreed |= after != before[i]; break;
+                   }
+                 }
+                 then(agreed);
+               });
+}

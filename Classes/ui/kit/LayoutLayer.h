@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "Classes/ui/kit/Layout.h"
 #include "Classes/ui/kit/TouchPriority.h"
@@ -27,6 +28,18 @@ class LayoutLayer : public engine::Layer {
   /// unless this layer is gone by then. The server may have refused: `then` must look whether the
   /// state holds the change. A number of 0 or less means that nothing was sent, and calls nothing.
   void whenAnswered(int sequenceNumber, std::function<void()> then);
+
+  /// Which way a synced value moves when the server agrees to a request.
+  enum class Move { Rise, Fall, Any };
+  /// A synced value that a request should move.
+  struct Watch {
+    std::function<int64_t()> read;
+    Move move;
+  };
+  /// Reads the values now, and once the request has been answered calls `then` with whether any of
+  /// them moved its way: the answer alone does not tell a refusal from an agreement.
+  void whenAnsweredMoved(int sequenceNumber, std::vector<Watch> watches,
+                         std::function<void(bool agreed)> then);
 
   Layout m_layout;
 
