@@ -15,7 +15,9 @@
 #include "cscommon/protocol/Replies.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/protocol/SyncStream.h"
+#include "cscommon/tables/ServantTables.h"
 #include "cscommon/tables/ShopTables.h"
+#include "cscommon/tables/SkillTables.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/world/Context.h"
 
@@ -613,6 +615,65 @@ TEST_F(SandboxTest, TheMaterialShopRenewsOnceASlotOrForAPriceAndSellsEachGoodsOn
   EXPECT_EQ(buy(first.id), MaterialShop::NotOnSale);
   command("set MoneyDiamond 0");
   EXPECT_EQ(buy(Goods::of(shop.DynamicShopItems[1]).id), MaterialShop::TooFewDiamonds);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxTest, AServantIsWashedRaisedCalledAndSoldOnlyAsItsRowsAllow) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto captain = [&] { return client->values.ServantPack[0]; };
+  const auto count = [&](int item) {
+    return std::ranges::find(client->values.ItemPack, item, &PBItemDataWraper::Id)->Count;
+  };
+  const auto coinsSpentOn = [&](const auto& request) {
+    const int before = client->values.MoneyCoin;
+    client->ask(request);
+    return before - client->values.MoneyCoin;
+  };
+
+  const int washes = std::max(captain().WashPointNumber, 0);
+  EXPECT_EQ(coinsSpentOn(CSWashPointWraper{.Servant = 0, .WashPointNumber = washes + 2}), 0);
+  EXPECT_EQ(coinsSpentOn(CSWashPointWraper{.Servant = 0, .WashPointNumber = washes + 1}), 1000);
+  EXPECT_EQ(captain().WashPointNumber, washes + 1);
+
+  const HeroElement& hero = HeroTable::instance()->getHeroElement(captain().IdType);
+  const int grown = captain().APadd;
+  client->ask(CSResetHeroGrowDataWraper{0, 1, hero.LVAP1 + 1, 2});
+  client->ask(CSResetHeroGrowDataWraper{0, 1, hero.LVAP2, 5});
+  EXPECT_EQ(captain().APadd, grown) << "above the top, or of no tone";
+  client->ask(CSResetHeroGrowDataWraper{0, 1, hero.LVAP1, 3});
+  EXPECT_EQ(captain().APadd, hero.LVAP1);
+  EXPECT_EQ(captain().GrowApTone, 3);
+
+  const int autoSkill = captain().AutoSkillID;
+  const int level = SkillTable::instance()->getSkillElement(autoSkill).LV;
+  const SkilllevelElement& price = SkilllevelTable::instance()->getSkilllevelElement(level);
+  const int materials = count(price.Item1ID);
+  EXPECT_EQ(coinsSpentOn(CSUpSkillLevelWraper{0, 1, autoSkill + 2}), 0) << "two levels at once";
+  EXPECT_EQ(coinsSpentOn(CSUpSkillLevelWraper{0, 1, autoSkill + 1}), price.Money);
+  EXPECT_EQ(captain().AutoSkillID, autoSkill + 1);
+  EXPECT_EQ(materials - count(price.Item1ID), price.Item1Count);
+
+  constexpr int kBastian = 900005;
+  const HolyrelicElement& relic = HolyrelicTable::instance()->getHolyrelicElement(kBastian);
+  const int relics = count(relic.HOLYRELICID);
+  EXPECT_EQ(coinsSpentOn(CSHeroCallBackWraper{.HeroID = kBastian}), relic.GOLD);
+  const auto called = client->reply<SCHeroCallBackReplyWraper>();
+  ASSERT_TRUE(called);
+  EXPECT_EQ(client->values.ServantPack[called->HeroIndex].IdType, kBastian);
+  EXPECT_EQ(relics - count(relic.HOLYRELICID), relic.NUM);
+
+  const auto sale = [](std::initializer_list<int> indices) {
+    CSSwallowServantsWraper request;
+    std::ranges::copy(indices, request.SwallowServants.begin());
+    return request;
+  };
+  EXPECT_EQ(coinsSpentOn(sale({called->HeroIndex, 0})), 0) << "the captain stands in the line-up";
+  EXPECT_LT(coinsSpentOn(sale({called->HeroIndex})), 0);
+  EXPECT_EQ(client->values.ServantPack[called->HeroIndex].IdType, -1);
 }
 
 }  // namespace
