@@ -13,6 +13,7 @@
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
+#include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
@@ -73,7 +74,7 @@ Node* teamFormation() { return CreateTeamLayer::create(); }
 
 Node* servantFeeding() { return notAvailable(); }
 
-Node* growWash() { return notAvailable(); }
+Node* growWash() { return GhostWashPointLayer::create(); }
 
 Node* skillUpgrade() { return notAvailable(); }
 

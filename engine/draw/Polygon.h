@@ -16,6 +16,8 @@ class Polygon : public Node {
 
   Polygon(std::vector<Vec2> corners, Color fill) : m_corners(std::move(corners)), m_fill(fill) {}
 
+  void setCorners(std::vector<Vec2> corners) { m_corners = std::move(corners); }
+
  protected:
   void draw(Renderer& renderer, const Paint& paint) override;
 
