@@ -12,6 +12,7 @@
 #include "Classes/modules/LoginModule.h"
 #include "Classes/modules/MainCityModule.h"
 #include "Classes/modules/RankModule.h"
+#include "Classes/modules/SpellModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
@@ -57,6 +58,7 @@ void createModules() {
   MainCityModule::instance();
   PlayerModule::instance();
   RankModule::instance();
+  SpellModule::instance();
   TalkModule::instance();
   TaskModule::instance();
   TradeModule::instance();

@@ -170,6 +170,10 @@ uint16_t PlayerModule::ReqAppleCheckChargeItem(std::string_view receipt) {
   return player().sendGameMsg(CSReqFailedAppleChargeWraper{.receiptData = std::string(receipt)});
 }
 
+uint16_t PlayerModule::requestExchangeGift(std::string_view code) {
+  return player().sendGameMsg(CSExchangeGiftWraper{.code = std::string(code)});
+}
+
 void PlayerModule::showExchangeGiftError(int error) { showOutcome(kGiftCodeRefusals, error); }
 
 uint16_t PlayerModule::requestFetchEventPrizeAsk() {

@@ -79,6 +79,8 @@ class PlayerModule : public Module<PlayerModule> {
     m_rechargeScreen = std::move(screen);
   }
 
+  /// Sends a gift code that the tables do not know, for the server to judge.
+  uint16_t requestExchangeGift(std::string_view code);
   /// The answer to the last gift code; its `error` is -1 while there is none.
   SCExchangeGiftWraper getExchangeGiftCallInfo() const { return m_exchangeGift; }
   void setExchangeGiftError(int error) { m_exchangeGift.error = error; }

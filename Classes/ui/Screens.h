@@ -62,7 +62,6 @@ engine::Node* signIn(OpenedBy opener);
 engine::Node* novicePacks(OpenedBy opener);
 engine::Node* shop(ShopTab tab);
 engine::Node* activities();
-engine::Node* giftCode();
 
 // Other players
 engine::Layer* chatTicker();

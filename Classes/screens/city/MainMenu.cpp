@@ -9,8 +9,10 @@
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
+#include "Classes/screens/city/ExchangeCodeTipLayer.h"
 #include "Classes/screens/city/MenuMarkers.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/tables/ServantTables.h"
@@ -60,7 +62,6 @@ constexpr Entry kEntries[] = {
     {"dybtn_checkin", [] { return Screens::signIn(OpenedBy::Menu); }, Opens::OverHub},
     {"dybtn_7days", [] { return Screens::novicePacks(OpenedBy::Menu); }, Opens::InsteadOfHub},
     {"dybtn_firstcharge", Screens::activities, Opens::InsteadOfHub},
-    {"dybtn_exchange", Screens::giftCode, Opens::OverHub},
     {"dybtn_charge", Screens::topUp, Opens::OverAll},
     {"dyimg_icon_vip", ownVipPrivileges, Opens::OverAll},
     {"dybtn_shop", [] { return Screens::shop(Screens::ShopTab::Common); }, Opens::OverHub},
@@ -99,7 +100,10 @@ bool MainMenu::init() {
   showProfile();
   markTasksAndFriends();
   markMailAndNotices();
-  every(kProfilePollSeconds, [this] { showProfile(); });
+  every(kProfilePollSeconds, [this] {
+    showProfile();
+    showGiftCodeAnswer();
+  });
   every(kMarkerPollSeconds, [this] { markTasksAndFriends(); });
   every(kMarkerPollSeconds, [this] { markMailAndNotices(); });
   return true;
@@ -115,6 +119,9 @@ void MainMenu::bindEntries() {
     });
   }
   onEntry("dybtn_mail", [this] { openMail(); });
+  onEntry("dybtn_exchange", [this] {
+    addChild(ExchangeCodeTipLayer::create({this, &MainMenu::notifyBuyDiamondEvent}));
+  });
   onEntry("dybtn_chat",
           [] { GameMainScene::switchActiveLayer(Screens::chatWindow(), MoneyBar::Hidden); });
   onEntry("dybtn_rotate", [this] { menuEventFold(); });
@@ -130,6 +137,20 @@ void MainMenu::onEntry(std::string_view name, std::function<void()> open) {
 void MainMenu::openMail() {
   if (MenuMarkers::hasMail(*LogicPlayer::instance())) return addChild(Screens::mail());
   GameMainScene::showTips(uiText("dang_qian_you_xiang_wei_kong"));
+}
+
+void MainMenu::notifyBuyDiamondEvent(Node* sender) {
+  const auto* dialog = dynamic_cast<const ExchangeCodeTipLayer*>(sender);
+  if (!dialog || dialog->getResult() != ExchangeCodeTipLayer::Result::Ok) return;
+  m_giftCodes.submit(dialog->getTextField().text());
+}
+
+void MainMenu::OnClickGet(Node* sender) {
+  if (UITipLayer::isOk(sender)) m_giftCodes.take();
+}
+
+void MainMenu::showGiftCodeAnswer() {
+  if (Node* gift = m_giftCodes.poll({this, &MainMenu::OnClickGet})) addChild(gift);
 }
 
 void MainMenu::offerNovicePacks() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/modules/TradePages.h"
+#include "Classes/screens/city/GiftCodes.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
 /// The menu over the city: the player's portrait, the buttons of the features that have no
@@ -19,6 +20,12 @@ class MainMenu : public UIBaseGuideLayer, public MainMenuPage {
   void onEntry(std::string_view name, std::function<void()> open);
   void openMail();
 
+  /// The gift-code dialog's listener: sends the code typed.
+  void notifyBuyDiamondEvent(engine::Node* sender);
+  /// The gift dialog's listener: takes the gift.
+  void OnClickGet(engine::Node* sender);
+  void showGiftCodeAnswer();
+
   void offerNovicePacks();
   void showProfile();
   void markTasksAndFriends();
@@ -32,6 +39,7 @@ class MainMenu : public UIBaseGuideLayer, public MainMenuPage {
   void unfoldFuncs(float seconds) { slidePanel(false, seconds); }
   void slidePanel(bool shown, float seconds);
 
+  GiftCodes m_giftCodes;
   engine::Vec2 m_mailHome;
   bool m_mailJumping = false;
   bool m_panelShown = false;

@@ -20,8 +20,7 @@ bool GetGoodsTipsLayer::init(int shopId, CallbackListener listener) {
   setListener(std::move(listener));
   loadLayout("cocosui/getcomfirm.json", TouchPriority::Dialog);
   m_layout.onTap("dybtn_get", [this] { menuEventOk(); });
-  m_layout.setVisible("dyimg_Image_128", false);
-  initGoodServent();
+  m_cells = bindGiftCells(m_layout);
 
   const CommonshopElement& goods = CommonshopTable::instance()->getCommonshopElement(shopId);
   if (goods.goodtype == GoodType::Item) {
@@ -37,14 +36,17 @@ Packs::Item GetGoodsTipsLayer::g_getItemAndCount(int column, const PackElement& 
   return elementOr(Packs::itemsOf(pack), column - 1);
 }
 
-void GetGoodsTipsLayer::initGoodServent() {
-  const Layout blank = m_layout.within("dypan_item");
+std::vector<GoodTipServent> GetGoodsTipsLayer::bindGiftCells(const Layout& dialog) {
+  dialog.setVisible("dyimg_Image_128", false);
+  const Layout blank = dialog.within("dypan_item");
   for (const auto* part : {"dylab_name", "dylab_materialnum", "dyimg_materialicon"}) {
     blank.setVisible(part, false);
   }
+  std::vector<GoodTipServent> cells;
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    m_cells.push_back(GoodTipServent::create(m_layout.within(fmt::format("dypan_item{}", cell))));
+    cells.push_back(GoodTipServent::create(dialog.within(fmt::format("dypan_item{}", cell))));
   }
+  return cells;
 }
 
 void GetGoodsTipsLayer::showPack(const PackElement& pack) {

@@ -14,11 +14,14 @@ class GetGoodsTipsLayer : public UITipLayer {
   }
   bool init(int shopId, CallbackListener listener);
 
+  /// Binds the nine cells "dypan_item1" to "dypan_item9" of a gift dialog, all hidden until they
+  /// are given something, and hides the parts that only the shop's tip of one item shows.
+  static std::vector<GoodTipServent> bindGiftCells(const Layout& dialog);
+
   /// The pack's item columns count from 1 to 7; any other is empty.
   static Packs::Item g_getItemAndCount(int column, const PackElement& pack);
 
  private:
-  void initGoodServent();
   void showPack(const PackElement& pack);
   void showContents(const PackElement& pack);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/framework/IModule.h"
+#include "cscommon/protocol/Replies.h"
+
+/// The command spells' module, which also carries the two-step gift codes and the rewards of the
+/// activities. None of the activity requests has a reply: what they give arrives in the player
+/// state.
+class SpellModule : public Module<SpellModule> {
+ public:
+  /// No answer to a gift code has come since it was last taken.
+  static constexpr int kNoAnswer = -1;
+  enum class CodeStep { Check = -1, Take = 1 };
+
+  ErrorCode initialize() override;
+
+  /// Asks whether a code of the tables is good (`Check`), or takes its gift (`Take`).
+  uint16_t requestExchangeCode(int excodeid, CodeStep step);
+  /// The last answer to a code: 0 good, 1 to 5 why not, or `kNoAnswer`.
+  int exchangeCodeAnswer() const { return m_exchangeCodeAnswer; }
+  void clearExchangeCodeAnswer() { m_exchangeCodeAnswer = kNoAnswer; }
+
+  /// Takes one reward tier of an activity.
+  uint16_t requestGetActivityReward(int rewardId);
+  /// Tells the server which ranking and consumption tiers the player has taken.
+  uint16_t requestSendActivityRewardData(const std::vector<int>& competitive,
+                                         const std::vector<int>& consume);
+
+ private:
+  void ExchangeCode_return(const SCExchangeCodeBackWraper& reply) {
+    m_exchangeCodeAnswer = reply.isOK;
+  }
+
+  int m_exchangeCodeAnswer = kNoAnswer;
+};
