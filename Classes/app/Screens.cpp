@@ -1,6 +1,7 @@
 #include "Classes/ui/Screens.h"
 
 #include "Classes/modules/TradeModule.h"
+#include "Classes/screens/activity/ActivityMenuLayer.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
 #include "Classes/screens/arena/PrepareArenaLayerNew.h"
@@ -111,9 +112,7 @@ Node* shop(ShopTab tab) {
   return shop;
 }
 
-Node* activities() { return notAvailable(); }
-
-Node* giftCode() { return notAvailable(); }
+Node* activities() { return ActivityMenuLayer::create(); }
 
 Layer* chatTicker() { return Chat::instance(); }
 

@@ -88,6 +88,8 @@ Player veteran(int64_t id, std::string_view nickname, size_t servants) {
   player.VipLevel = 3;
   player.ChargeTotal = VipprerogativeTable::instance()->getVipprerogativeElement(3).PRICE;
   player.TotalChargeDiamond = player.ChargeTotal;
+  // A top-up of 1 brings 10 diamonds.
+  player.TotalChargeRmb = player.ChargeRmb = player.ChargeTotal / 10;
   player.MoneyCoin = 2'000'000;
   player.MoneyDiamond = 20'000;
   player.MoneyFriendPoint = 5'000;
