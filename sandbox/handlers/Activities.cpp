@@ -144,7 +144,6 @@ void openActivities(Context& context) {
   Player& player = context.player;
   player.ActivityCompetitiveDays = player.ActivityConsumeDays = 5;
   player.ActivityCompetitivePos = player.ActivityConsumePos = 0;
-  player.CompetitiveRankPos = 0;
   player.DiamondBeforeActivity = player.MoneyDiamond;
   player.DiamondConsumed = player.MoneyDiamond;
 }
