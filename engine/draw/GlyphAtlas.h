@@ -5,17 +5,13 @@
 
 namespace engine {
 
-/// Packs small images into shared textures, row by row, so that texts are drawn in few batches. A
-/// full page lives as long as a picture on it.
+/// Keeps the letters that fonts render: white, one byte a pixel, on the texture pages that the
+/// pictures of a screen share, so that texts are drawn in the same batches as what lies around
+/// them.
 class GlyphAtlas {
  public:
+  /// Of the opacity of each pixel.
   Picture add(const Image& image);
-
- private:
-  std::shared_ptr<Texture> m_page;
-  int m_left = 0;
-  int m_top = 0;
-  int m_rowHeight = 0;
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void QuadBatch::begin(Size surface) {
   m_surface = surface;
   m_drawCalls = 0;
   m_usedShader = nullptr;
-  m_boundTexture = nullptr;
+  m_boundStorage = nullptr;
   if (m_vertexBuffer.name() == 0) createBuffers();
   glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
@@ -88,7 +88,16 @@ void QuadBatch::begin(Size surface) {
 
 void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
   if (m_quadCount == kCapacity) flush();
-  runFor(texture, shader, boundsOf(quad)).quads.push_back(quad);
+  if (texture->needsUpload()) {
+    // Its storage may be shared with quads added before, which may draw it already.
+    texture->bind();
+    m_boundStorage = texture->storage();
+  }
+  if (m_textures.empty() || m_textures.back() != texture) m_textures.push_back(texture);
+  const Rect bounds = boundsOf(quad);
+  Run& run = runFor(texture, shader, bounds);
+  run.quads.push_back(quad);
+  run.boxes.push_back(bounds);
   ++m_quadCount;
 }
 
@@ -96,17 +105,22 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
                                   const Rect& bounds) {
   // Back past the runs that the quad does not overlap, to the latest of its kind.
   const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
+  const void* storage = texture->storage();
   for (size_t i = m_runCount; i-- > oldest;) {
     Run& run = m_runs[i];
-    if (run.texture == texture && run.shader == &shader) {
+    if (run.storage == storage && run.shader == &shader) {
       run.bounds = unite(run.bounds, bounds);
       return run;
     }
-    if (overlap(run.bounds, bounds)) break;
+    if (overlap(run.bounds, bounds) &&
+        std::ranges::any_of(run.boxes, [&](const Rect& box) { return overlap(box, bounds); })) {
+      break;
+    }
   }
   if (m_runCount == m_runs.size()) m_runs.emplace_back();
   Run& run = m_runs[m_runCount++];
   run.texture = texture;
+  run.storage = storage;
   run.shader = &shader;
   run.bounds = bounds;
   return run;
@@ -129,9 +143,9 @@ void QuadBatch::flush() {
       run.shader->use(m_surface);
       m_usedShader = run.shader;
     }
-    if (run.texture.get() != m_boundTexture || run.texture->needsUpload()) {
+    if (run.storage != m_boundStorage || run.texture->needsUpload()) {
       run.texture->bind();
-      m_boundTexture = run.texture.get();
+      m_boundStorage = run.storage;
     }
     if (rasterizing) {
       const auto indexCount = static_cast<GLsizei>(run.quads.size() * kTwoTriangles.size());
@@ -142,10 +156,12 @@ void QuadBatch::flush() {
     ++m_drawCalls;
     first += run.quads.size();
     run.quads.clear();
+    run.boxes.clear();
     run.texture = nullptr;
   }
   m_runCount = 0;
   m_quadCount = 0;
+  m_textures.clear();
 }
 
 }  // namespace engine

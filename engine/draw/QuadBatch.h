@@ -12,10 +12,10 @@ namespace engine {
 class Shader;
 class Texture;
 
-/// Gathers quads into as few draw calls as it can without changing the picture. Quads that share a
-/// texture and a shader form a run; a quad may join an earlier run of its kind when nothing drawn
-/// since overlaps it. A flush uploads every run at once, and sets the program and the texture only
-/// when they change.
+/// Gathers quads into as few draw calls as it can without changing the picture. Quads whose
+/// textures share storage and that share a shader form a run; a quad may join an earlier run of its
+/// kind when nothing drawn since overlaps it. A flush uploads every run at once, and sets the
+/// program and the texture only when they change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -49,11 +49,15 @@ class QuadBatch {
   static constexpr size_t kLookBack = 24;
 
   struct Run {
+    /// The first quad's; it binds the storage of all.
     std::shared_ptr<Texture> texture;
+    const void* storage = nullptr;
     Shader* shader = nullptr;
     /// Around every quad in it, in pixels.
     Rect bounds;
     std::vector<Quad> quads;
+    /// Around each quad.
+    std::vector<Rect> boxes;
   };
 
   void createBuffers();
@@ -64,11 +68,13 @@ class QuadBatch {
   size_t m_runCount = 0;
   size_t m_quadCount = 0;
   std::vector<Quad> m_upload;
+  /// Every texture of the quads to flush, for they may be all that holds one.
+  std::vector<std::shared_ptr<Texture>> m_textures;
   Size m_surface;
   int m_drawCalls = 0;
   /// What the context was last given in this frame.
   Shader* m_usedShader = nullptr;
-  Texture* m_boundTexture = nullptr;
+  const void* m_boundStorage = nullptr;
   GlObject m_vertexBuffer;
   GlObject m_indexBuffer;
 };

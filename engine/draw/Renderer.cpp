@@ -28,14 +28,17 @@ struct Span {
   float to;
 };
 
-/// The texture coordinates of a region along one axis. Unless texels fall exactly on pixels, an
-/// edge inside the texture retreats by half a texel, so that filtering takes nothing from beyond
+/// The texture coordinates of a region along one axis, for a texture that lies from `corner` on in
+/// one of `storageLength` texels. Unless texels fall exactly on pixels, an edge inside the texture,
+/// or any edge when `inset`, retreats by half a texel, so that filtering takes nothing from beyond
 /// it.
-Span textureSpan(float start, float length, float textureLength, bool exact) {
+Span textureSpan(float start, float length, float textureLength, bool exact, bool inset,
+                 float corner, float storageLength) {
   const float retreat = exact ? 0 : std::min(0.5f, length / 2);
-  const float from = start > 0 ? start + retreat : start;
-  const float to = start + length < textureLength ? start + length - retreat : start + length;
-  return {from / textureLength, to / textureLength};
+  const float from = start > 0 || inset ? start + retreat : start;
+  const float to =
+      start + length < textureLength || inset ? start + length - retreat : start + length;
+  return {(corner + from) / storageLength, (corner + to) / storageLength};
 }
 
 /// The four lines that cut a length into two borders and a middle.
@@ -132,8 +135,13 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   }
 
   const Size textureSize = texture->size();
-  const Span u = textureSpan(region.origin.x, region.size.width, textureSize.width, exact);
-  const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact);
+  const Size storageSize = texture->storageSize();
+  const Vec2 storageCorner = texture->storageCorner();
+  const bool inset = texture->insetsEdges();
+  const Span u = textureSpan(region.origin.x, region.size.width, textureSize.width, exact, inset,
+                             storageCorner.x, storageSize.width);
+  const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
+                             storageCorner.y, storageSize.height);
   const Color color = vertexColor(paint);
   m_batch.add(texture, shaderOf(paint),
               {{{corner, {u.from, v.to}, color},
@@ -168,8 +176,12 @@ void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(m_whi
 
 void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   const Transform transform = m_toPixels * paint.transform;
+  const Texture& white = *m_white.texture;
+  const Size storage = white.storageSize();
+  const Vec2 texCoord{(white.storageCorner().x + 0.5f) / storage.width,
+                      (white.storageCorner().y + 0.5f) / storage.height};
   const auto vertex = [&](Vec2 corner) {
-    return QuadBatch::Vertex{transform.apply(corner), {}, vertexColor(paint)};
+    return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint)};
   };
   // Triangles rather than a fan, so that a concave polygon covers each pixel once. Each is a quad
   // with its last corner twice.

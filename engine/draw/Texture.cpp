@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/draw/FileCache.h"
 #include "engine/draw/PendingImage.h"
+#include "engine/draw/TexturePage.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,20 @@ namespace {
 void upload(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.pixels().data());
+}
+
+/// The placeholder, stretched to a size.
+Image placeholderOf(Size size) {
+  const Image placeholder = Image::placeholder();
+  Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.at(x, y) = placeholder.at(x * placeholder.width() / image.width(),
+                                      y * placeholder.height() / image.height());
+    }
+  }
+  image.premultiply();
+  return image;
 }
 
 }  // namespace
@@ -32,15 +47,48 @@ std::shared_ptr<Texture> Texture::load(std::string_view file) {
   });
 }
 
+std::shared_ptr<Texture> Texture::alphaOnly(const Image& image) {
+  return std::shared_ptr<Texture>(new Texture(Alpha{}, image));
+}
+
 Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image)) {
   m_pixels.premultiply();
+  if (auto place = TexturePage::reserve(m_pixels.width(), m_pixels.height())) {
+    m_page = std::move(place->page);
+    m_pageLeft = place->left;
+    m_pageTop = place->top;
+  }
+}
+
+Texture::Texture(Alpha, const Image& image) : m_size(image.size()) {
+  m_alpha.reserve(image.pixels().size());
+  for (const Color pixel : image.pixels()) m_alpha.push_back(pixel.a);
+  if (auto place = TexturePage::reserve(image.width(), image.height())) {
+    m_page = std::move(place->page);
+    m_pageLeft = place->left;
+    m_pageTop = place->top;
+  }
 }
 
 Texture::Texture(std::string_view file, std::string bytes, Size size)
     : m_size(size),
       m_file(file),
       m_fileBytes(std::move(bytes)),
-      m_pending(PendingImage::start(m_fileBytes)) {}
+      m_pending(PendingImage::start(m_fileBytes)) {
+  if (auto place =
+          TexturePage::reserve(static_cast<int>(size.width), static_cast<int>(size.height))) {
+    m_page = std::move(place->page);
+    m_pageLeft = place->left;
+    m_pageTop = place->top;
+  }
+}
+
+Texture::~Texture() {
+  if (m_page) {
+    m_page->release(m_pageLeft, m_pageTop, static_cast<int>(m_size.width),
+                    static_cast<int>(m_size.height));
+  }
+}
 
 void Texture::update(const Image& patch, int left, int top) {
   const int right = std::min(left + patch.width(), m_pixels.width());
@@ -56,8 +104,30 @@ void Texture::update(const Image& patch, int left, int top) {
   m_staleEnd = std::max(m_staleEnd, bottom);
 }
 
+bool Texture::needsUpload() const {
+  if (m_staleEnd != 0) return true;
+  if (m_page) return m_page->isLost() || m_pageGeneration != m_page->generation();
+  return m_object.name() == 0;
+}
+
+const void* Texture::storage() const {
+  return m_page ? static_cast<const void*>(m_page.get()) : static_cast<const void*>(this);
+}
+
+Size Texture::storageSize() const {
+  constexpr auto kSide = static_cast<float>(TexturePage::kSide);
+  return m_page ? Size{kSide, kSide} : m_size;
+}
+
+Vec2 Texture::storageCorner() const {
+  return m_page ? Vec2{static_cast<float>(m_pageLeft), static_cast<float>(m_pageTop)} : Vec2{};
+}
+
 void Texture::bind() {
-  if (m_object.name() == 0) {
+  if (m_page) {
+    m_page->bind();
+    if (m_staleEnd != 0 || m_pageGeneration != m_page->generation()) writeToPage();
+  } else if (m_object.name() == 0) {
     create();
   } else {
     glBindTexture(GL_TEXTURE_2D, m_object.name());
@@ -66,6 +136,24 @@ void Texture::bind() {
                     GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.row(m_staleBegin).data());
   }
   m_staleEnd = 0;
+}
+
+Image Texture::premultipliedPixels() const {
+  if (m_alpha.empty()) return m_pixels;
+  Image image(static_cast<int>(m_size.width), static_cast<int>(m_size.height));
+  auto pixel = image.pixels().begin();
+  for (const uint8_t alpha : m_alpha) *pixel++ = {alpha, alpha, alpha, alpha};
+  return image;
+}
+
+void Texture::writeToPage() {
+  m_pageGeneration = m_page->generation();
+  if (m_fileBytes.empty()) return m_page->write(premultipliedPixels(), m_pageLeft, m_pageTop);
+  const auto pending = m_pending ? std::move(m_pending) : PendingImage::start(m_fileBytes);
+  const auto& image = pending->get();
+  if (image && image->size() == m_size) return m_page->write(*image, m_pageLeft, m_pageTop);
+  Content::report(m_file, "damaged picture");
+  m_page->write(placeholderOf(m_size), m_pageLeft, m_pageTop);
 }
 
 void Texture::create() {
@@ -78,7 +166,7 @@ void Texture::create() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (m_fileBytes.empty()) {
-    upload(m_pixels);
+    upload(premultipliedPixels());
   } else {
     uploadFile();
   }

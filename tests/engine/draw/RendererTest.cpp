@@ -1,5 +1,6 @@
 #include "engine/draw/ClipNode.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/Polygon.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
@@ -29,13 +30,14 @@ TEST_F(RendererTest, SpritesStandUprightFlipAndTurnInOneBatch) {
 TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) {
   writeSquares("red.png", 10, {{kRed}});
   writeSquares("blue.png", 10, {{kBlue}});
+  // Small pictures share a texture, so the shaders tell the two apart.
   const Picture red = Picture::load("red.png");
   const Picture blue = Picture::load("blue.png");
   const auto drawInTurn = [&](float step) {
     render([&] {
       for (int i = 0; i < 3; ++i) {
         const Rect box{{step * static_cast<float>(i), 0}, {10, 10}};
-        renderer.drawPicture(i % 2 == 0 ? red : blue, box, {});
+        renderer.drawPicture(i % 2 == 0 ? red : blue, box, {.grey = i % 2 == 1});
       }
     });
   };
@@ -46,8 +48,34 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
 
   drawInTurn(5);
   EXPECT_EQ(renderer.drawCalls(), 3);
-  EXPECT_EQ(count(kBlue), 5 * 10) << "the last red goes over the blue";
+  EXPECT_EQ(count(kRed), 5 * 10 + 100) << "the last red goes over the grey";
   EXPECT_EQ(pixel(12, 5), kRed);
+}
+
+TEST_F(RendererTest, SmallPicturesLettersAndFillsShareABatchAndStayApart) {
+  writeSquares("red.png", 2, {{kRed}});
+  writeSquares("green.png", 2, {{kGreen}});
+  const Picture red = Picture::load("red.png");
+  const Picture green = Picture::load("green.png");
+  const Picture letter = GlyphAtlas().add(Image(4, 4, kWhite));
+  const auto draw = [&] {
+    render([&] {
+      renderer.fillRect({{0, 0}, {300, 100}}, {.color = kBlue});
+      renderer.drawPicture(red, {{0, 0}, {100, 100}}, {});
+      renderer.drawPicture(green, {{100, 0}, {100, 100}}, {});
+      renderer.drawPicture(letter, {{200, 0}, {100, 100}}, {.color = kRed});
+    });
+  };
+
+  draw();
+  EXPECT_EQ(renderer.drawCalls(), 1);
+  EXPECT_EQ(count(kRed), 2 * 100 * 100);
+  EXPECT_EQ(count(kGreen), 100 * 100) << "stretched, each takes nothing from its neighbours";
+
+  const Image before = frame;
+  surface->rebuildContext();
+  draw();
+  EXPECT_TRUE(frame == before);
 }
 
 TEST_F(RendererTest, BlendsTintsAddsAndGreys) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/draw/GlObject.h"
+
+namespace engine {
+
+class Image;
+
+/// One large OpenGL texture that holds many small ones, so that the pictures of a screen are drawn
+/// in few batches. Each picture on it is framed by a copy of its edge pixels, so that filtering
+/// at its edges takes what it would take from a texture of its own.
+class TexturePage {
+ public:
+  static constexpr int kSide = 2048;
+
+  struct Place {
+    std::shared_ptr<TexturePage> page;
+    /// Of the picture's first pixel.
+    int left = 0;
+    int top = 0;
+  };
+
+  /// Room for a picture on a page that has it, or on a new one. None for a picture too large for
+  /// a page to be worth it.
+  static std::optional<Place> reserve(int width, int height);
+
+  TexturePage() = default;
+  TexturePage(const TexturePage&) = delete;
+
+  /// Gives the room back.
+  void release(int left, int top, int width, int height);
+
+  /// Makes it the current texture, creating it blank in a new context.
+  void bind();
+  /// Whether `bind` has to create it again, and so ask every picture on it for its pixels.
+  bool isLost() const { return m_object.name() == 0; }
+  /// Counts the times that it was created.
+  int generation() const { return m_generation; }
+
+  /// Writes premultiplied pixels, their frame included; the page must be bound.
+  void write(const Image& image, int left, int top);
+
+ private:
+  /// Free room, in texels.
+  struct Room {
+    int left;
+    int top;
+    int width;
+    int height;
+  };
+
+  std::optional<Room> take(int width, int height);
+  /// Joins the last free room with others that make a rectangle with it, as long as there are.
+  void mergeLastRoom();
+
+  /// None overlaps another.
+  std::vector<Room> m_free{{0, 0, kSide, kSide}};
+  int m_pictures = 0;
+  GlObject m_object;
+  int m_generation = 0;
+};
+
+}  // namespace engine
