@@ -16,6 +16,7 @@
 #include "Classes/screens/servant/CreateTeamLayer.h"
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
+#include "Classes/screens/servant/UpSkillLayer.h"
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
@@ -77,7 +78,7 @@ Node* servantFeeding() { return notAvailable(); }
 
 Node* growWash() { return GhostWashPointLayer::create(); }
 
-Node* skillUpgrade() { return notAvailable(); }
+Node* skillUpgrade() { return UpSkillLayer::create(); }
 
 Node* handbook() { return notAvailable(); }
 

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "cscommon/lookups/SkillTableUtil.h"
 #include "cscommon/protocol/Nicknames.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/ItemTables.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "cscommon/tables/ServantTables.h"
+#include "cscommon/tables/SkillTables.h"
 #include "cscommon/tables/WorldTables.h"
 
 namespace sandbox {
@@ -49,6 +51,12 @@ Player beginAt(int level, int64_t id, std::string_view nickname, int family) {
   player.DanLevel = 1;
   joinFamily(player, family);
   return player;
+}
+
+/// Moves a skill of the servant to another level of its class.
+void setSkillLevel(int32_t& skill, int level) {
+  const int skillClass = SkillTable::instance()->getSkillElement(skill).CLASS;
+  skill = SkillTableUtil::instance()->getSkillByClassLevel(skillClass, level);
 }
 
 /// Raises the servant to that level, at the lowest grade that allows it.
@@ -106,6 +114,10 @@ Player veteran(int64_t id, std::string_view nickname, size_t servants) {
     // Every other spare has reached its first level cap, and so can be advanced.
     raise(player, player.addServant(nthServantType(n)), n % 2 == 0 ? 10 : 1);
   }
+  // The first spare has a hand skill at the top level, and a passive halfway there.
+  Servant& spare = player.servant(static_cast<int>(kVeteranTeam.size()));
+  setSkillLevel(spare.HandSkillID, 7);
+  setSkillLevel(spare.PassiveSkillID, 5);
   return player;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/armature/Armature.h"
 
-/// The flourish in the middle of the stage when a servant gains a level or a grade. It is hidden
-/// except while it plays.
+/// The flourish in the middle of the stage when a servant gains a level, a grade or a skill's
+/// level. It is hidden except while it plays.
 class GrowthEffect : public engine::Node {
  public:
   static GrowthEffect* create() { return engine::create<GrowthEffect>(); }
@@ -13,6 +13,7 @@ class GrowthEffect : public engine::Node {
 
   void playLevelUp() { play("rwsj"); }
   void playAdvance() { play("jinjiechengong"); }
+  void playSkillUp() { play("jnsj"); }
 
  private:
   void play(std::string_view movement);
