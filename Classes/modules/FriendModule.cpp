@@ -39,13 +39,14 @@ void changeFriend(uint32_t id, std::invocable<PBFriendDataWraper&> auto change) 
 
 int FriendModule::requestPlayerInfo(uint32_t id) {
   if (id == 0 || id == std::numeric_limits<uint32_t>::max()) return kNotSent;
+  m_playerInfos.expect();
   return player().sendGameMsg(CSRequestPlayerInfoWraper{.PlayerId = id});
 }
 
 ErrorCode FriendModule::popPlayerInfo(SCPlayerInfoWraper& info) {
-  if (m_playerInfos.empty()) return ErrorCode::kFailure;
-  info = std::move(m_playerInfos.front());
-  m_playerInfos.pop_front();
+  auto answer = m_playerInfos.take();
+  if (!answer) return ErrorCode::kFailure;
+  info = std::move(*answer);
   return ErrorCode::kSuccess;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "Classes/framework/IModule.h"
+#include "Classes/modules/AnswerQueue.h"
 #include "cscommon/protocol/Replies.h"
 
 /// Asks for other players' public information, and sends the actions between friends.
@@ -17,7 +16,8 @@ class FriendModule : public Module<FriendModule> {
 
   /// Returns the request's number, or `kNotSent` for the ids 0 and -1.
   int requestPlayerInfo(uint32_t id);
-  /// Takes the oldest answer, whichever screen asked for it.
+  /// Takes the oldest answer, whichever screen asked for it. Answers that nobody asked for are
+  /// dropped as they come.
   ErrorCode popPlayerInfo(SCPlayerInfoWraper& info);
 
   void requestFriendGivePhy(uint32_t id);
@@ -30,7 +30,7 @@ class FriendModule : public Module<FriendModule> {
   void requestFriendIgnore(uint32_t id);
 
  private:
-  void msgPlayerInfo(const SCPlayerInfoWraper& info) { m_playerInfos.push_back(info); }
+  void msgPlayerInfo(const SCPlayerInfoWraper& info) { m_playerInfos.add(info); }
 
-  std::deque<SCPlayerInfoWraper> m_playerInfos;
+  AnswerQueue<SCPlayerInfoWraper> m_playerInfos;
 };

@@ -11,14 +11,15 @@ ErrorCode TaskModule::initialize() {
 }
 
 uint16_t TaskModule::requestGetReward(int taskId) {
+  m_prizes.expect();
   return LogicPlayer::instance()->sendGameMsg(CSTaskGetRewardWraper{.TaskID = taskId});
 }
 
 TaskModule::News TaskModule::popTaskPrize(PBBattlePrizeWraper& prize) {
   if (std::exchange(m_listChanged, false)) return News::ListChanged;
-  if (m_prizes.empty()) return News::None;
-  prize = m_prizes.front();
-  m_prizes.pop_front();
+  auto taken = m_prizes.take();
+  if (!taken) return News::None;
+  prize = std::move(*taken);
   return News::Prize;
 }
 

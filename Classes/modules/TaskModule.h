@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "Classes/framework/IModule.h"
+#include "Classes/modules/AnswerQueue.h"
 #include "cscommon/protocol/Replies.h"
 
 /// Claims the rewards of tasks, keeps their prizes, and asks for the guide whether a task is done.
@@ -14,7 +13,8 @@ class TaskModule : public Module<TaskModule> {
   ErrorCode initialize() override;
 
   uint16_t requestGetReward(int taskId);
-  /// A changed list is told first, once; then the oldest prize is moved into `prize`.
+  /// A changed list is told first, once; then the oldest prize is moved into `prize`. A prize that
+  /// no claim asked for is dropped as it comes.
   News popTaskPrize(PBBattlePrizeWraper& prize);
   void SetUpdateList(bool changed) { m_listChanged = changed; }
 
@@ -23,12 +23,10 @@ class TaskModule : public Module<TaskModule> {
   int popIsFinishTask() const { return m_finishAnswer; }
 
  private:
-  void msgTaskPrize(const SCNoticeModuleTaskPrizeWraper& notice) {
-    m_prizes.push_back(notice.Prize);
-  }
+  void msgTaskPrize(const SCNoticeModuleTaskPrizeWraper& notice) { m_prizes.add(notice.Prize); }
   void msgIsTaskFinish(const SCIsTaskFinishedWraper& reply) { m_finishAnswer = reply.IsFinished; }
 
-  std::deque<PBBattlePrizeWraper> m_prizes;
+  AnswerQueue<PBBattlePrizeWraper> m_prizes;
   bool m_listChanged = false;
   int m_finishAnswer = kUnanswered;
 };

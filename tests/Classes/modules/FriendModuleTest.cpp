@@ -72,26 +72,43 @@ TEST_F(FriendModuleTest, AFriendWithinTheLimitIsNotAskedAgain) {
   EXPECT_EQ(sent<CSFriendActionWraper>(1).FriendId, 9);
 }
 
-TEST_F(FriendModuleTest, PlayerInfoIsAskedForRealIdsAndHandedOutInOrder) {
+TEST_F(FriendModuleTest, PlayerInfoIsAskedForRealIdsAndOnlyAskedAnswersAreHandedOutInOrder) {
+  receive(SCPlayerInfoWraper{.PlayerID = 10});
   EXPECT_EQ(m_friends.requestPlayerInfo(0), FriendModule::kNotSent);
   EXPECT_EQ(m_friends.requestPlayerInfo(0xFFFF'FFFF), FriendModule::kNotSent);
   EXPECT_EQ(sent<CSRequestPlayerInfoWraper>(m_friends.requestPlayerInfo(kHighId)).PlayerId,
             kHighId);
+  m_friends.requestPlayerInfo(12);
 
-  receive(SCPlayerInfoWraper{.PlayerID = 11});
-  receive(SCPlayerInfoWraper{.PlayerID = 12});
+  for (const int64_t id : {11, 12, 13}) receive(SCPlayerInfoWraper{.PlayerID = id});
   SCPlayerInfoWraper info;
   EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kSuccess);
   EXPECT_EQ(info.PlayerID, 11);
   EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kSuccess);
-  EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kFailure);
+  EXPECT_EQ(m_friends.popPlayerInfo(info), ErrorCode::kFailure) << "10 and 13 were not asked for";
   EXPECT_EQ(info.PlayerID, 12);
+}
+
+TEST_F(FriendModuleTest, AnswersThatNobodyTakesKeepOnlyTheLatestFew) {
+  for (int64_t id = 1; id <= 1000; ++id) {
+    m_friends.requestPlayerInfo(static_cast<uint32_t>(id));
+    receive(SCPlayerInfoWraper{.PlayerID = id});
+  }
+  std::vector<int64_t> kept;
+  for (SCPlayerInfoWraper info; m_friends.popPlayerInfo(info) == ErrorCode::kSuccess;) {
+    kept.push_back(info.PlayerID);
+  }
+  EXPECT_EQ(kept.size(), 32u);
+  EXPECT_EQ(kept.back(), 1000);
 }
 
 TEST_F(FriendModuleTest, OnlyWantedInfosAreHandedOutAndTheRestAreDropped) {
   std::set<int64_t> waiting{12, 13};
   const auto wanted = [&](int64_t id) { return waiting.erase(id) > 0; };
-  for (const int64_t id : {11, 12, 12, 13}) receive(SCPlayerInfoWraper{.PlayerID = id});
+  for (const int64_t id : {11, 12, 12, 13}) {
+    m_friends.requestPlayerInfo(static_cast<uint32_t>(id));
+    receive(SCPlayerInfoWraper{.PlayerID = id});
+  }
 
   std::vector<int64_t> handed;
   for (int poll = 0; poll < 5; ++poll) {
