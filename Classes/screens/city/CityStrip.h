@@ -15,6 +15,9 @@ class CityStrip {
 
   /// A building is whole in the middle of the stage and half as large at its edges.
   static float scaleAt(float stageX);
+  /// How far the landscape slides while the buildings slide by `distance`: half of it, in whole
+  /// points, rounded towards zero.
+  static int landscapeSlide(float distance) { return static_cast<int>(distance) / 2; }
 
  private:
   int m_leftmost = static_cast<int>(engine::kStageSize.width);

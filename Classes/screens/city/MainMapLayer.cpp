@@ -181,7 +181,7 @@ void MainMapLayer::slideAndOpen(const CityStruct& building, float touchX) {
   for (const CityStruct& each : m_buildings) {
     each.node->runAction(act::moveBy(seconds, {distance, 0}));
   }
-  m_landscape->SetRunAction(distance * kLandscapePace, seconds);
+  m_landscape->SetRunAction(static_cast<float>(CityStrip::landscapeSlide(distance)), seconds);
   after(seconds, [this, entrance = building.entrance] { open(*entrance); });
 }
 

@@ -14,7 +14,13 @@ constexpr int kPlayerMark = 99;
 bool EntrySequence::advance() {
   switch (m_stage) {
     case Stage::LoadTables:
-      if (advanceTo(kTablesMark) && m_steps.loadTables()) m_stage = Stage::BeginLogin;
+      // Tried once the bar has passed its mark; a failure sets it back for the next frame.
+      if (!advanceTo(kTablesMark + 1)) break;
+      if (m_steps.loadTables()) {
+        m_stage = Stage::BeginLogin;
+      } else {
+        m_percent = kTablesMark;
+      }
       break;
     case Stage::BeginLogin:
       if (!advanceTo(kLoginMark) || m_steps.awaitsLoginId()) break;

@@ -29,6 +29,13 @@ TEST(CityStrip, WrapsAtWholePointsAndIsNeverShorterThanTheStage) {
   for (const auto& [x, wrapped] : kCases) EXPECT_EQ(strip.wrapped(x), wrapped) << x;
 }
 
+TEST(CityStrip, TheLandscapeSlidesByHalfTheWholePoints) {
+  const std::pair<float, int> kCases[] = {{-411, -205}, {-411.9f, -205}, {411.9f, 205}, {1, 0}};
+  for (const auto& [distance, slide] : kCases) {
+    EXPECT_EQ(CityStrip::landscapeSlide(distance), slide) << distance;
+  }
+}
+
 TEST(MenuMarkers, OnlyRealEntriesCount) {
   const auto player = std::make_unique<SyncedValues>();
   player->FriendRequest[0] = 0;

@@ -82,7 +82,11 @@ struct EntrySequenceTest : testing::Test, EntrySequence::Steps {
 };
 
 TEST_F(EntrySequenceTest, HoldsAtEachMarkUntilItsStageIsThrough) {
-  EXPECT_FALSE(play(210));
+  EXPECT_FALSE(play(10));
+  EXPECT_EQ(loads, 0) << "the tables are first tried on the eleventh frame";
+  EXPECT_FALSE(play(1));
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(play(199));
   EXPECT_EQ(entry.percent(), 10);
 
   EXPECT_FALSE(play(200));
