@@ -54,7 +54,8 @@ bool CurlDownload::doDownload(const std::string& folder, const std::string& base
   const bool arrived = get(baseUrl + file.name, 0s, [&](std::string_view bytes) {
     received += std::ssize(bytes);
     progress(received);
-    return target.write(bytes);
+    // More than the list promised is not the file it names.
+    return received <= file.size && target.write(bytes);
   });
   // Without a declared length a cut connection looks like the end; only the listed size can tell.
   const bool isWhole = arrived && (lastBodyDeclaredItsLength() || received >= file.size);

@@ -25,8 +25,8 @@ class CurlDownload {
   /// The whole body; empty on any failure.
   std::string getUrlString(const std::string& url);
 
-  /// Fetches `baseUrl` + name into `folder` + name, making the folders between. On any failure
-  /// the file that was there stays as it was.
+  /// Fetches `baseUrl` + name into `folder` + name, making the folders between. On any failure,
+  /// a body longer than the listed size among them, the file that was there stays as it was.
   bool doDownload(const std::string& folder, const std::string& baseUrl, const ResT& file,
                   const Progress& progress);
 

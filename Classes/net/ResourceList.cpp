@@ -35,7 +35,9 @@ std::vector<std::string> segmentsOf(std::string_view name) {
 
 std::vector<ResT> parse(std::string_view text) {
   std::vector<ResT> entries;
-  for (const std::string& line : StringOpt::split(text, '\n')) {
+  for (std::string line : StringOpt::split(text, '\n')) {
+    // The line gets its own break back below, so one written as "\r\n" keeps no stray "\r".
+    if (line.ends_with('\r')) line.pop_back();
     const auto fields = ValueOpt::split(line, ",");
     if (fields.size() < 3) continue;
     const auto crc = parseNumber<uint32_t>(fields[1]);

@@ -58,14 +58,24 @@ void ResourceUpdate::processRequest(const std::stop_token& stop) {
   m_listener.updatedVersion();
 }
 
+bool ResourceUpdate::endsWithBreak(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file || file.tellg() <= 0) return true;
+  file.seekg(-1, std::ios::end);
+  return file.get() == '\n';
+}
+
 bool ResourceUpdate::fetch(const ResT& file) {
   const auto onProgress = [this](int64_t received) { downloadProgress(received); };
   if (!m_http.doDownload(m_folder, m_baseUrl, file, onProgress)) return false;
   m_downloadedBytes += file.size;
 
-  std::ofstream list(m_folder + std::string(ResourceList::kFileName), std::ios::app);
-  // The server's list, which has just replaced ours, need not end with a line break.
-  if (ResourceList::isTheListItself(file.name)) list << "\r\n";
+  const std::string listPath = m_folder + std::string(ResourceList::kFileName);
+  // The server's list, which has just replaced ours, may lack its last line break; the entry must
+  // not run on from that line, nor leave an empty one after it.
+  const bool needsBreak = ResourceList::isTheListItself(file.name) && !endsWithBreak(listPath);
+  std::ofstream list(listPath, std::ios::app);
+  if (needsBreak) list << "\r\n";
   list << file.line;
   return true;
 }

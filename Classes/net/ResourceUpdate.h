@@ -24,6 +24,8 @@ class ResourceUpdate {
 
  private:
   bool fetch(const ResT& file);
+  /// True also for an empty file, which needs no break either.
+  static bool endsWithBreak(const std::string& path);
   void downloadProgress(int64_t receivedOfCurrentFile);
 
   std::string m_folder;

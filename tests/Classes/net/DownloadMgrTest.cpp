@@ -34,6 +34,13 @@ class WebServer {
         return true;
       });
     });
+    m_server.Get("/long/silently", [](const auto&, httplib::Response& response) {
+      response.set_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        sink.write(std::string(3000, 'x').data(), 3000);
+        sink.done();
+        return true;
+      });
+    });
     m_server.Get(".*", [this](const auto& request, auto& response) { answer(request, response); });
     m_port = m_server.bind_to_any_port(LoopbackServer::kHost);
     m_thread = std::jthread([this] { m_server.listen_after_bind(); });
@@ -143,7 +150,7 @@ TEST_F(Downloads, AnUpdateSkipsAHostileNameAndTheNextFetchesOnlyWhatFailed) {
 }
 
 TEST_F(Downloads, TheListItselfComesLastAndOnlyWhenNothingFailed) {
-  const std::string list = "res_crc.txt,5,20\nz.txt,1,1";
+  const std::string list = "res_crc.txt,5,29\r\nz.txt,1,1\r\n";
   web.serve("/list", list);
   web.serve("/res/res_crc.txt", list);
   update();
@@ -152,6 +159,7 @@ TEST_F(Downloads, TheListItselfComesLastAndOnlyWhenNothingFailed) {
   web.serve("/res/z.txt", "z");
   update();
   EXPECT_THAT(web.takeDownloads(), ElementsAre("z.txt", "res_crc.txt"));
+  EXPECT_EQ(home.read("res_crc.txt"), list + "res_crc.txt,5,29\r\n");
   update();
   EXPECT_THAT(web.takeDownloads(), IsEmpty());
 }
@@ -212,6 +220,7 @@ TEST_F(Downloads, NothingButAWholeAnswerFromTheWebReplacesAFile) {
   const std::pair<std::string, std::string> sources[] = {
       {web.url("/cut/"), "announced"},
       {web.url("/cut/"), "silently"},
+      {web.url("/long/"), "silently"},
       {"http://127.0.0.1:" + std::to_string(refusing.port()) + "/", "down"},
       {"http://127.0.0.1:" + std::to_string(silent.port()) + "/", "stalled"},
       {"file://" + home.path("../packaged/"), "local"}};
