@@ -59,11 +59,15 @@ void countLogin(Context& context) {
 void regainStamina(Context& context) {
   Player& player = context.player;
   const MasterElement& level = MasterTable::instance()->getMasterElement(player.BaseLevel);
-  const int secondsPerStep = std::max(level.REPLY1, 1);
-  const int steps = (now() - player.BasePhyPreUpdateTime) / secondsPerStep;
+  const int64_t secondsPerStep = std::max(level.REPLY1, 1);
+  // In 64 bits, since the last step's time is whatever the player's record says.
+  const int64_t steps = (int64_t{now()} - player.BasePhyPreUpdateTime) / secondsPerStep;
   if (steps <= 0) return;
-  player.BasePhyPreUpdateTime += steps * secondsPerStep;
-  player.earn(kStamina, std::min(steps * level.REPLY2, level.PHY - player.BasePhysical));
+  player.BasePhyPreUpdateTime =
+      static_cast<int>(player.BasePhyPreUpdateTime + steps * secondsPerStep);
+  // Stamina bought beyond the level's limit stays.
+  const int64_t room = std::max(level.PHY - player.BasePhysical, 0);
+  player.earn(kStamina, static_cast<int>(std::min(steps * std::max(level.REPLY2, 0), room)));
 }
 
 const Feature kProfile([](Handlers& handlers) {

@@ -15,6 +15,7 @@
 #include "cscommon/protocol/Replies.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/protocol/SyncStream.h"
+#include "cscommon/tables/PlayerTables.h"
 #include "cscommon/tables/ServantTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "cscommon/tables/SkillTables.h"
@@ -219,6 +220,20 @@ TEST_F(SandboxTest, ALevelUpSendsTheStaminaBeforeTheLevel) {
   EXPECT_EQ(client->values.BaseExp, 4);
   EXPECT_LT(std::ranges::find(client->keys, SyncKey::BasePhysical),
             std::ranges::find(client->keys, SyncKey::BaseLevel));
+}
+
+TEST_F(SandboxTest, StaminaComesBackUpToTheLimitWhateverTheRecordSaysAndStaysAboveIt) {
+  command("player veteran");
+  command("set BasePhysical 0");
+  command("set BasePhyPreUpdateTime -2147483648");
+  const auto client = enterAs("veteran");
+  const int limit = MasterTable::instance()->getMasterElement(client->values.BaseLevel).PHY;
+  EXPECT_EQ(client->values.BasePhysical, limit);
+
+  command("set BasePhysical 500");
+  command("set BasePhyPreUpdateTime 0");
+  client->ask(CSGuideStepFinishWraper{.Module = 2, .Step = 3});
+  EXPECT_EQ(client->values.BasePhysical, 500);
 }
 
 TEST_F(SandboxTest, ACommandThatFailsHalfWayLeavesThePlayerAsBefore) {
