@@ -1,6 +1,7 @@
 #include "Classes/ui/Screens.h"
 
 #include "Classes/modules/TradeModule.h"
+#include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/activity/ActivityMenuLayer.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
@@ -10,6 +11,8 @@
 #include "Classes/screens/chat/Chat.h"
 #include "Classes/screens/city/MainMapLayer.h"
 #include "Classes/screens/city/MainMenuMoney.h"
+#include "Classes/screens/corps/CorpMemberUI.h"
+#include "Classes/screens/corps/CorpsBgUI.h"
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
@@ -123,7 +126,11 @@ Node* chatWindow() { return notAvailable(); }
 
 Node* friends() { return notAvailable(); }
 
-Node* corps() { return notAvailable(); }
+Node* corps() {
+  // The low word alone tells whether the player is in a corps.
+  if (static_cast<int32_t>(LogicPlayer::instance()->CorpsId) == -1) return CorpsBgUI::create();
+  return CorpMemberUI::create();
+}
 
 Node* mail() { return notAvailable(); }
 

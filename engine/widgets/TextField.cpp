@@ -31,7 +31,8 @@ TextField::TextField() {
   setAnimated(true);
 }
 
-TextField::TextField(const TextField& other) : ImageView(other), m_entry(other.m_entry) {
+TextField::TextField(const TextField& other)
+    : ImageView(other), m_entry(other.m_entry), m_caretShown(other.m_caretShown) {
   setAnimated(true);
 }
 
@@ -90,6 +91,8 @@ void TextField::raise(Event event) {
   if (const auto handler = m_onEvent) handler(event);
 }
 
+float TextField::textLeft() const { return bounds().left() + kMargin; }
+
 void TextField::react(TouchPhase phase) {
   if (phase == TouchPhase::Ended) takeKeyboard();
 }
@@ -99,7 +102,7 @@ void TextField::draw(Renderer& renderer, const Paint& paint) {
   const Rect window{bounds().origin + Vec2{kMargin, 0},
                     {size().width - 2 * kMargin, size().height}};
   const Size line = m_entry.shown.size();
-  const float typedWidth = text().empty() ? 0 : line.width;
+  const float typedWidth = contentWidth();
   // A text longer than the field shows its end.
   const Vec2 corner{std::min(window.left(), window.right() - kCaretWidth - typedWidth),
                     window.center().y - line.height / 2};
@@ -107,7 +110,7 @@ void TextField::draw(Renderer& renderer, const Paint& paint) {
   Paint ink = paint;
   ink.color = paint.color * m_entry.color;
   renderer.pushClip(window, paint.transform);
-  if (hasKeyboard() && std::fmod(m_caretClock, kCaretPeriod) < kCaretPeriod / 2) {
+  if (m_caretShown && hasKeyboard() && std::fmod(m_caretClock, kCaretPeriod) < kCaretPeriod / 2) {
     renderer.fillRect({corner + Vec2{typedWidth, 0}, {kCaretWidth, line.height}}, ink);
   }
   if (text().empty()) ink.color = ink.color * kHintTint;

@@ -26,6 +26,13 @@ class TextField : public ImageView, public KeyboardReceiver {
   void setTextStyle(const TextStyle& style) { m_entry.shown.setStyle(style); }
   void setTextColor(Color color) { m_entry.color = color; }
 
+  /// Off for a field whose screen draws a cursor of its own.
+  void setCaretShown(bool shown) { m_caretShown = shown; }
+  /// The width of the text as drawn, 0 while it is empty.
+  float contentWidth() const { return text().empty() ? 0 : m_entry.shown.size().width; }
+  /// Where the text begins, in the field's own coordinates.
+  float textLeft() const;
+
   bool hasKeyboard() const;
   void takeKeyboard();
   void releaseKeyboard();
@@ -58,6 +65,7 @@ class TextField : public ImageView, public KeyboardReceiver {
 
   Entry m_entry;
   float m_caretClock = 0;
+  bool m_caretShown = true;
   std::function<void(Event)> m_onEvent;
 };
 

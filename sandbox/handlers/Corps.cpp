@@ -244,6 +244,7 @@ void found(Context& context, const CSCorpsOptCreateWraper& request) {
   require(player.BaseLevel >= level);
   player.pay(kDiamonds, TableUtil::getOptionalConfig(Option::CorpsFoundingPrice));
   Corps& corps = registry.add(request.Name, 1);
+  corps.BaseData.Rank = registry.count();
   enter(player, corps, kCommander);
   player.CorpsNum = registry.count();
   registry.save(corps);
