@@ -24,6 +24,7 @@
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyPhysicalTipLayer.h"
 #include "Classes/screens/shop/BuyRecharge.h"
+#include "Classes/screens/shop/EquipmentShopLayer.h"
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
@@ -93,7 +94,7 @@ Node* commandSpells() { return notAvailable(); }
 
 Node* equipment() { return notAvailable(); }
 
-Node* materialShop() { return notAvailable(); }
+Node* materialShop() { return EquipmentShopLayer::create(); }
 
 Node* topUp() { return BuyDiamondLayer::create(); }
 

@@ -1,15 +1,20 @@
 #include "Classes/device/GameServerData.h"
+#include "Classes/modules/EquipmentModule.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
 #include "Classes/screens/shop/BuyGoodsTipsLayer.h"
 #include "Classes/screens/shop/BuyRecharge.h"
+#include "Classes/screens/shop/EquipmentShopLayer.h"
 #include "Classes/screens/shop/Payment.h"
 #include "Classes/screens/shop/Purchase.h"
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipProgress.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/lookups/MaterialShop.h"
 #include "cscommon/lookups/Packs.h"
+#include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "cscommon/tables/ShopTables.h"
+#include "engine/armature/Armature.h"
 #include "tests/Classes/ui/goods/GoodsTest.h"
 
 namespace {
@@ -182,6 +187,136 @@ TEST_F(Shop, APackClaimedBeforeOrWhileTheShopIsOpenShowsItsMark) {
 
   shop->ChangePackGet(CommonshopTable::instance()->getCommonshopElement(51));
   EXPECT_EQ(marks(), "++-");
+}
+
+class MaterialShopTest : public GoodsTest {
+ protected:
+  static constexpr int64_t kBase = 1'700'000'000;
+
+  MaterialShopTest() {
+    EXPECT_TRUE(CF_TableData::instance()->loadTable("content/table/", "eighth"));
+    EXPECT_TRUE(CF_TableData::instance()->loadTable("content/table/", "optional"));
+    EquipmentModule::instance()->initialize();
+    player().FirstShopRefreshTime = kBase;
+    player().LastShopRefreshTime = kBase + 900;
+    player().FreeShopRefreshTimes = 1;
+    player().MoneyDiamond = 1000;
+    player().DynamicShopItems.fill(0);
+    player().DynamicShopItems[0] = MaterialShop::Goods{1001001, 1}.entry();
+    player().DynamicShopItems[1] = MaterialShop::Goods{1002001, 0}.entry();
+    player().DynamicShopItems[2] = -1;
+    player().DynamicShopItems[3] = MaterialShop::Goods{1003001, 1}.entry();
+  }
+
+  void at(int64_t secondsAfterBase) {
+    m_now = kBase + secondsAfterBase;
+    run(1.0f / 60);
+  }
+
+  std::vector<CSDynamicShopRefreshWraper> refreshesSent() {
+    std::vector<CSDynamicShopRefreshWraper> sent;
+    m_server.poll();
+    for (const auto& request : m_server.requests()) {
+      if (request.kind != CSDynamicShopRefreshWraper::kKind) continue;
+      sent.emplace_back().fromArray(request.body.data(), request.body.size());
+    }
+    return sent;
+  }
+
+  static std::string cellTexts() { return textIn("dylv_shopList"); }
+
+  /// Whether each cell's widget of that name is shown, in the order of the cells.
+  static std::string shown(std::string_view name) {
+    std::string marks;
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+      if (node.name() == name) marks += node.isShownOnStage() ? '+' : '-';
+      for (const engine::Node* child : node.children()) visit(*child);
+    };
+    visit(*stage().find("dylv_shopList"));
+    return marks;
+  }
+
+  static const engine::Armature* findArmature(const engine::Node& node) {
+    if (const auto* armature = dynamic_cast<const engine::Armature*>(&node)) return armature;
+    for (const engine::Node* child : node.children()) {
+      if (const auto* found = findArmature(*child)) return found;
+    }
+    return nullptr;
+  }
+
+  static engine::Node* cell(size_t index) {
+    std::vector<engine::Node*> cells;
+    std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
+      if (node.name() == "dyimg_bg") cells.push_back(&node);
+      for (engine::Node* child : node.children()) visit(*child);
+    };
+    visit(*stage().find("dylv_shopList"));
+    return cells.at(index);
+  }
+};
+
+TEST_F(MaterialShopTest, OnlyKnownGoodsBecomeCellsAndTheClockCountsDownToTheNextSlot) {
+  m_now = kBase + 1799;
+  add(EquipmentShopLayer::create());
+  run(1.0f / 60);
+  EXPECT_EQ(cellTexts(), "Whetstone 10 20 Sabre 2 20 Iron Rivet 5 25");
+  EXPECT_EQ(shown("dyimg_Buyed"), "-+-");
+  EXPECT_EQ(textIn("dy_shijian"), "0:01");
+  EXPECT_EQ(textIn("dylab_costNum"), "0");
+  EXPECT_TRUE(refreshesSent().empty());
+
+  // A sold goods takes no touch.
+  tap(*cell(1));
+  EXPECT_EQ(stage().find("buycomfirm.json"), nullptr);
+
+  player().FreeShopRefreshTimes = 0;
+  m_now = kBase - 5;
+  run(1.0f / 60);
+  EXPECT_EQ(textIn("dylab_costNum"), "20");
+  EXPECT_EQ(textIn("dy_shijian"), "0:01");
+}
+
+TEST_F(MaterialShopTest, TheGoodsRenewOnceASlotAndNeverUnderAnOpenConfirmation) {
+  m_now = kBase + 1790;
+  add(EquipmentShopLayer::create());
+  run(1.0f / 60);
+  tap(*cell(0));
+  ASSERT_NE(stage().find("buycomfirm.json"), nullptr);
+  at(1800);
+  EXPECT_TRUE(refreshesSent().empty());
+
+  tap("dybtn_close");
+  // Unanswered here, so each refresh ends in the goods that the player holds.
+  for (const int64_t second : {1800, 1800, 1801, 2500}) at(second);
+  ASSERT_EQ(refreshesSent().size(), 1);
+  EXPECT_EQ(refreshesSent()[0].type, 1);
+  EXPECT_EQ(cellTexts(), "Whetstone 10 20 Sabre 2 20 Iron Rivet 5 25");
+
+  // The first second of the next slot went by unseen.
+  at(3602);
+  EXPECT_EQ(refreshesSent().size(), 2);
+}
+
+TEST_F(MaterialShopTest, ARefreshShowsItsGoodsAndABoughtGoodsIsSoldOnce) {
+  m_now = kBase + 1000;
+  add(EquipmentShopLayer::create());
+  run(1.0f / 60);
+  tap("dybtn_sx");
+  SCDynamicShopRefreshWraper renewed{.error = MaterialShop::None};
+  renewed.itemandcount[0] = MaterialShop::Goods{1003004, 1}.entry();
+  receive(renewed);
+  at(1001);
+  EXPECT_EQ(refreshesSent().at(0).type, 2);
+  EXPECT_EQ(cellTexts(), "Live Ember 5 25");
+
+  tap(*cell(0));
+  tap("dybtn_buy");
+  receive(SCDynamicShopBuyWraper{.error = MaterialShop::None, .itemid = 1003004});
+  at(1002);
+  EXPECT_NE(findArmature(*stage().find("dylv_shopList")), nullptr);
+  EXPECT_EQ(shown("dyimg_Buyed"), "-");
+  tap(*cell(0));
+  EXPECT_EQ(stage().find("buycomfirm.json"), nullptr);
 }
 
 }  // namespace
