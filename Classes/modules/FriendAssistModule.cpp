@@ -1,10 +1,10 @@
 #include "Classes/modules/FriendAssistModule.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
+#include "cscommon/base/SysRandom.h"
 #include "cscommon/protocol/Requests.h"
 
 void FriendAssistModule::requestFriendInfo(int64_t id) {
@@ -27,11 +27,7 @@ void FriendAssistModule::getStrangerAssist() {
 
 PBPlayerSummaryInfoWraper FriendAssistModule::requestAssistFriend() const {
   if (m_candidates.empty()) return {};
-  constexpr float kDrawRange = 0x1p31f;
-  const float share = static_cast<float>(lrand48()) / kDrawRange;
-  const auto index = static_cast<size_t>(share * static_cast<float>(m_candidates.size()));
-  // In single precision the highest draws round up to a share of 1.
-  return m_candidates[std::min(index, m_candidates.size() - 1)];
+  return m_candidates[SysRandom::clampedDraw(static_cast<int>(m_candidates.size()))];
 }
 
 void FriendAssistModule::sendAssistFriendId(int64_t id) {

@@ -16,6 +16,15 @@ int randValue(int low, int high) {
   return static_cast<int>(low + randValue() % (int64_t{high} - low));
 }
 
+int clampedDraw(int count) { return clampedDraw(count, lrand48()); }
+
+int clampedDraw(int count, long draw) {
+  if (count <= 0) return 0;
+  constexpr float kDrawRange = 0x1p31f;
+  const float share = static_cast<float>(draw) / kDrawRange;
+  return std::min(static_cast<int>(share * static_cast<float>(count)), count - 1);
+}
+
 bool checkRandRate(int rate) { return randValue() % 1000 < rate; }
 
 int randRangePick(const std::vector<int>& weights) {

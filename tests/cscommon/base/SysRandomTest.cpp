@@ -20,4 +20,24 @@ TEST(SysRandom, DrawsOnceForEachValueAsTheServerDoes) {
   EXPECT_FALSE(SysRandom::checkRandRate(841));
 }
 
+TEST(SysRandom, AClampedDrawStaysBelowItsCount) {
+  constexpr long kTopDraw = 0x7fff'ffff;
+  const struct {
+    int count;
+    long draw;
+    int index;
+  } cases[] = {
+      {5, 0, 0},
+      {5, 1L << 30, 2},
+      // 2^31 - 1 rounds up to 2^31 in single precision: a share of 1.
+      {5, kTopDraw, 4},
+      {5, kTopDraw - 64, 4},
+      {1, kTopDraw, 0},
+      {0, kTopDraw, 0},
+  };
+  for (const auto& [count, draw, index] : cases) {
+    EXPECT_EQ(SysRandom::clampedDraw(count, draw), index) << count << " " << draw;
+  }
+}
+
 }  // namespace
