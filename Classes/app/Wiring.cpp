@@ -11,12 +11,14 @@
 #include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
 #include "Classes/modules/MainCityModule.h"
+#include "Classes/modules/RandomTowerModule.h"
 #include "Classes/modules/RankModule.h"
 #include "Classes/modules/SpellModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/modules/TrainModule.h"
+#include "Classes/modules/TrialTowerModule.h"
 #include "Classes/net/GameServer.h"
 #include "Classes/net/GameServerHttp.h"
 #include "Classes/net/LoginServer.h"
@@ -57,12 +59,14 @@ void createModules() {
   LoginModule::instance();
   MainCityModule::instance();
   PlayerModule::instance();
+  RandomTowerModule::instance();
   RankModule::instance();
   SpellModule::instance();
   TalkModule::instance();
   TaskModule::instance();
   TradeModule::instance();
   TrainModule::instance();
+  TrialTowerModule::instance();
 }
 
 void pollInOrder() {

@@ -16,15 +16,15 @@ struct Pose {
   DirType direction;
   std::string_view walk;
   std::string_view stand;
-  /// The figure is drawn facing left. Up and down keep the mirroring that it had.
+  /// The figure is drawn facing right. Up and down keep the mirroring that it had.
   std::optional<float> scaleX = {};
 };
 
 constexpr Pose kPoses[] = {
     {DirType::Up, "up", "up_stand"},
     {DirType::Down, "down", "down_stand"},
-    {DirType::Right, "left", "left_stand", -1},
-    {DirType::Left, "left", "left_stand", 1},
+    {DirType::Left, "left", "left_stand", -1},
+    {DirType::Right, "left", "left_stand", 1},
 };
 
 constexpr float kScale = 0.53f;

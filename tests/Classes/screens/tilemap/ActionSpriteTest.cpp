@@ -20,16 +20,16 @@ TEST_F(Walker, WalksAndStandsFacingItsWayAndRestartsOnlyAfterAReset) {
   EXPECT_TRUE(Content::reports().empty());
   EXPECT_EQ(figure.currentMovement(), "down_stand");
 
-  walker->showWalk(DirType::Right);
+  walker->showWalk(DirType::Left);
   EXPECT_EQ(figure.currentMovement(), "left");
   EXPECT_EQ(figure.scale().x, -1);
 
   walker->showLastAction();
-  walker->showWalk(DirType::Right);
+  walker->showWalk(DirType::Left);
   EXPECT_EQ(figure.currentMovement(), "left_stand");
 
   walker->resetDirtype();
-  walker->showWalk(DirType::Right);
+  walker->showWalk(DirType::Left);
   EXPECT_EQ(figure.currentMovement(), "left");
 }
 
