@@ -18,7 +18,7 @@ bool SaoDangLayer::init(const CheckpointElement& checkpoint, const PBBattlePrize
   ImageView* scenery = ImageView::create(checkpoint.SCENCE);
   scenery->setPosition(kStageCenter);
   addChild(scenery);
-  return BattleResultWindow::init(prize, std::move(onQuit));
+  return BattleResultWindow::init(prize, std::move(onQuit), Host::Story);
 }
 
 void SaoDangLayer::showPrize(int slot, int id, int count) {

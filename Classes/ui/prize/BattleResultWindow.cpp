@@ -31,28 +31,36 @@ PBPlayerServantCoreWraper captainOf(const LogicPlayer& player) {
 }  // namespace
 
 BattleResultWindow* BattleResultWindow::createVictory(const PBBattlePrizeWraper& prize,
-                                                      OnQuit onQuit) {
-  return engine::create<BattleResultWindow>(prize, std::move(onQuit));
+                                                      OnQuit onQuit, Host host) {
+  return engine::create<BattleResultWindow>(prize, std::move(onQuit), host);
 }
 
-BattleResultWindow* BattleResultWindow::createDefeat(OnQuit onQuit) {
-  return engine::create<BattleResultWindow>(std::move(onQuit));
+BattleResultWindow* BattleResultWindow::createDefeat(OnQuit onQuit, Host host) {
+  return engine::create<BattleResultWindow>(std::move(onQuit), host);
 }
 
-bool BattleResultWindow::init(const PBBattlePrizeWraper& prize, OnQuit onQuit) {
+bool BattleResultWindow::init(const PBBattlePrizeWraper& prize, OnQuit onQuit, Host host) {
+  m_host = host;
   build(/*won=*/true, std::move(onQuit));
   showPrizes(prize);
-  m_layout.setText("dylab_player_coin_num", Goods::timesText(prize.Coin));
+  m_layout.setText("dylab_player_coin_num", host == Host::TileMap
+                                                ? std::to_string(prize.Coin)
+                                                : Goods::timesText(prize.Coin));
   m_layout.setText("dylab_player_exp_num", Goods::gainText(prize.Exp));
   m_layout.get("dyimg_win").runAction(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
   SoundMgr::instance()->playEffect("sound/win.mp3");
   return true;
 }
 
-bool BattleResultWindow::init(OnQuit onQuit) {
+bool BattleResultWindow::init(OnQuit onQuit, Host host) {
+  m_host = host;
   build(/*won=*/false, std::move(onQuit));
   m_layout.setEnabled("dypan_reward", false);
-  m_layout.setText("dylab_player_coin_num", Goods::timesText(0));
+  if (host == Host::TileMap) {
+    m_layout.setVisible("dylab_player_exp_num", false);
+  } else {
+    m_layout.setText("dylab_player_coin_num", Goods::timesText(0));
+  }
   m_layout.onTap("dybtn_servant", [] {
     GameMainScene::switchActiveLayer(Screens::servantFeeding(), MoneyBar::Shown, Music::PlayMain);
   });
@@ -77,7 +85,7 @@ void BattleResultWindow::build(bool won, OnQuit onQuit) {
 void BattleResultWindow::showPlayer() {
   const LogicPlayer& player = *LogicPlayer::instance();
   const int levelExp = MasterTable::instance()->getMasterElement(player.BaseLevel).EXP;
-  m_layout.setImage("dyimg_player_icon", ServantLook::modelOf(captainOf(player).IdType).HEAD);
+  m_layout.setImage("dyimg_player_icon", ServantLook::modelOfFighter(captainOf(player).IdType).HEAD);
   m_layout.setText("dylab_player_name", player.BaseNickName);
   m_layout.bar("dypb_exp").setPercent(std::trunc(percentOf(player.BaseExp, levelExp)));
 }
@@ -94,5 +102,6 @@ void BattleResultWindow::showPrizes(const PBBattlePrizeWraper& prize) {
 void BattleResultWindow::showPrize(int slot, int id, int count) {
   m_layout.setEnabled(fmt::format("dyimg_icon_{}", slot), true);
   m_layout.setText(fmt::format("dylab_num_{}", slot), count);
-  Goods::showIcon(m_layout.image(fmt::format("dyimg_prize_{}", slot)), id);
+  engine::ImageView& picture = m_layout.image(fmt::format("dyimg_prize_{}", slot));
+  if (!Goods::showIcon(picture, id) && m_host == Host::TileMap) picture.load("");
 }

@@ -13,12 +13,16 @@ struct PBBattlePrizeWraper;
 class BattleResultWindow : public LayoutLayer {
  public:
   using OnQuit = std::function<void()>;
+  /// Whose battle it ends. A tile map's shows its coins as a plain number, no picture for a prize
+  /// that is neither item nor servant, and no experience after a defeat.
+  enum class Host { Story, TileMap };
 
-  static BattleResultWindow* createVictory(const PBBattlePrizeWraper& prize, OnQuit onQuit);
-  static BattleResultWindow* createDefeat(OnQuit onQuit);
+  static BattleResultWindow* createVictory(const PBBattlePrizeWraper& prize, OnQuit onQuit,
+                                           Host host = Host::Story);
+  static BattleResultWindow* createDefeat(OnQuit onQuit, Host host = Host::Story);
 
-  bool init(const PBBattlePrizeWraper& prize, OnQuit onQuit);
-  bool init(OnQuit onQuit);
+  bool init(const PBBattlePrizeWraper& prize, OnQuit onQuit, Host host);
+  bool init(OnQuit onQuit, Host host);
 
  protected:
   /// Slots count from 1.
@@ -28,4 +32,6 @@ class BattleResultWindow : public LayoutLayer {
   void build(bool won, OnQuit onQuit);
   void showPlayer();
   void showPrizes(const PBBattlePrizeWraper& prize);
+
+  Host m_host = Host::Story;
 };

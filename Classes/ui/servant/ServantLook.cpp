@@ -75,6 +75,15 @@ const ModelElement& modelOf(int heroId) {
   return ModelTable::instance()->getModelElement(heroOf(heroId).MODEL);
 }
 
+const ModelElement& modelOfFighter(int id) {
+  const ModelTable& models = *ModelTable::instance();
+  if (HeroTable::instance()->isHasHeroElement(id)) return models.getModelElement(heroOf(id).MODEL);
+  if (MonsterTable::instance()->isHasMonsterElement(id)) {
+    return models.getModelElement(MonsterTable::instance()->getMonsterElement(id).MODEL);
+  }
+  return models.getModelElement(-1);
+}
+
 void showGrade(const Layout& layout, int tone, std::string_view frame,
                std::span<const std::string_view> stars) {
   const Grade* grade = entry(kGrades, tone);

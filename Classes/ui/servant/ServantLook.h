@@ -36,6 +36,8 @@ const Rank* tabledRankOfGrade(int tone);
 /// The rows of a servant type; invalid ones for an unknown type.
 const HeroElement& heroOf(int heroId);
 const ModelElement& modelOf(int heroId);
+/// The model of a servant type, else of a monster, else the default row.
+const ModelElement& modelOfFighter(int id);
 
 /// The grade's frame, and as many of the stars as it has, counted from the first.
 void showGrade(const Layout& layout, int tone, std::string_view frame,

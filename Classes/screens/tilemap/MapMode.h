@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+/// Which feature opened a tile map. Every battle started there carries it as its kind.
+enum class UseRuneType {
+  RandomTower = 16,
+  /// A random tower's next level, reached through a teleport.
+  RandomTowerNextLevel = 17,
+  TrialTower = 26,
+  DanChallenge = 39,
+};
+
+/// The buffs that a random tower's buff panel shows, handed on unchanged from level to level.
+using AllBuffDisplay = std::vector<int>;

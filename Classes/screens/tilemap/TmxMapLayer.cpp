@@ -1,0 +1,564 @@
+#include "Classes/screens/tilemap/TmxMapLayer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/device/SoundMgr.h"
+#include "Classes/framework/Log.h"
+#include "Classes/modules/RandomTowerModule.h"
+#include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/tilemap/TalkEventLayer.h"
+#include "Classes/screens/tilemap/TmxMapPlayerLayer.h"
+#include "Classes/screens/tilemap/TowerBattleLayer.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/boxes/TipLayer.h"
+#include "Classes/ui/boxes/UITipLayer.h"
+#include "Classes/ui/goods/VipUtill.h"
+#include "Classes/ui/kit/Texts.h"
+#include "Classes/ui/root/GameMainScene.h"
+#include "Classes/ui/servant/ModelStage.h"
+#include "Classes/ui/servant/ServantLook.h"
+#include "Classes/ui/widgets/CCMenuItemSpriteSimple.h"
+#include "cscommon/lookups/CellMapTableUtil.h"
+#include "cscommon/lookups/MapObjects.h"
+#include "cscommon/lookups/MonsterGroupTableUtil.h"
+#include "cscommon/lookups/TableUtil.h"
+#include "cscommon/lookups/TowerMasks.h"
+#include "engine/armature/Armature.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/map/TileMap.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchGroup.h"
+
+using engine::Node;
+using engine::Vec2;
+using MapGeometry::kCellSize;
+
+namespace {
+
+constexpr float kTickSeconds = 0.1f;
+constexpr float kClearedPause = 2;
+constexpr int kObjectZ = 0;
+constexpr int kMonsterZ = 1;
+constexpr int kFogZ = 2;
+constexpr int kMarkerZ = 50;
+constexpr int kAvatarZ = 100;
+constexpr int kBackButtonZ = 100;
+constexpr int kCaptionZ = 1001;
+constexpr int kStaminaBoxZ = 1000;
+constexpr int kDialogZ = 100;
+constexpr Vec2 kBackButtonPosition = {80, 584};
+constexpr Vec2 kStageMiddle = {512, 307};
+constexpr float kBattleShift = 1024;
+constexpr float kFogScale = 26.75f;
+constexpr float kChangedFigureScale = 0.6f;
+constexpr engine::Color kCaptionColor = {0, 255, 0};
+constexpr std::string_view kShadow = "battle/shader.png";
+constexpr std::string_view kMainMusic = "sound/main.mp3";
+/// A talk of EVENT 5 only plays while the tower's story part is not cleared.
+constexpr int kStoryTalk = 5;
+constexpr int kClearanceEvent = 10;
+
+bool listsRandomEvents(int mapId) {
+  for (const MapeventElement& row : MapeventTable::instance()->getAllMapeventElement()) {
+    if (row.CHECKPOINTID == mapId) return true;
+  }
+  return false;
+}
+
+/// The figure of a hero or a monster id standing, with its shadow; a placeholder for a model that
+/// has no row.
+engine::Armature* standingFigure(int fighterId) {
+  const ModelElement& model = ServantLook::modelOfFighter(fighterId);
+  engine::Armature* figure = ModelStage::createFigure(model);
+  if (!figure) {
+    figure = engine::Armature::create("char/.ExportJson", "");
+    figure->play("stand", engine::Armature::Repeat::Loop);
+  } else {
+    figure->play("stand", engine::Armature::Repeat::Loop);
+  }
+  figure->setRotationY(0);
+  figure->addChild(engine::Sprite::create(kShadow), -1);
+  return figure;
+}
+
+int randomTowerLevel(int level, UseRuneType mode) {
+  return mode == UseRuneType::RandomTowerNextLevel ? level + 1 : level;
+}
+
+}  // namespace
+
+bool TmxMapLayer::init(int towerIndex, unsigned cellMapId, int64_t killedMonsterMask,
+                       int startMonsterIndex, Callback close, Callback reset, UseRuneType mode,
+                       AllBuffDisplay buffs) {
+  m_towerIndex = towerIndex;
+  m_mode = mode;
+  m_close = std::move(close);
+  m_reset = std::move(reset);
+  m_buffs = std::move(buffs);
+  const int mapId = static_cast<int>(cellMapId);
+  if (!CellMapTable::instance()->isHasCellMapElement(mapId)) return false;
+  m_row = CellMapTable::instance()->getCellMapElement(mapId);
+  m_random = listsRandomEvents(mapId);
+  if (m_random) {
+    for (const MapeventElement& row : MapeventTable::instance()->getAllMapeventElement()) {
+      m_eventOfObject.try_emplace(row.OBJECTID, row);
+    }
+  }
+  if (!buildMap(killedMonsterMask)) return false;
+  const std::optional<CellIndex> start = startCell(startMonsterIndex);
+  if (!start) return false;
+  m_current = m_previous = *start;
+
+  SoundMgr::instance()->playBgMusic(m_row.SOUND);
+  m_avatar = TmxMapPlayerLayer::create(m_grid.rows(), [this] { repositionMap(); });
+  m_avatar->setPosition(mapIndexToMapPos(*start));
+  m_mapNode->addChild(m_avatar, kAvatarZ);
+  buildCaption();
+  repositionMap();
+
+  m_marker = engine::Armature::create("cocosui/point/quanquan.ExportJson", "quanquan");
+  m_marker->setVisible(false);
+  m_mapNode->addChild(m_marker, kMarkerZ);
+  m_talk = TalkEventLayer::create(*this, m_grid, mapId);
+  addChild(m_talk);
+  // A random map's panels and menu come with its events.
+  if (!m_random) addBackButton();
+  setTouchEnabled(true);
+  setTouchPriority(0);
+  setSwallowsTouches(false);
+  return true;
+}
+
+bool TmxMapLayer::buildMap(int64_t killedMonsterMask) {
+  m_tileMap = engine::TileMap::create(m_row.NAME);
+  const engine::TileLayer* ground = m_tileMap->layer("map1");
+  if (!ground) return false;
+  m_mapNode = Node::create();
+  addChild(m_mapNode);
+  m_mapNode->addChild(m_tileMap);
+  m_grid.reset(ground->columns, ground->rows);
+  m_cellNodes.assign(static_cast<size_t>(ground->columns) * ground->rows, nullptr);
+  readMapLayer("map1");
+  readMapLayer("map2");
+  readObjLayer(killedMonsterMask);
+  m_bounds = MapGeometry::offsetBounds(m_grid.columns(), m_grid.rows());
+  return true;
+}
+
+void TmxMapLayer::readMapLayer(std::string_view name) {
+  const engine::TileLayer* layer = m_tileMap->layer(name);
+  if (!layer) return;
+  for (int x = 0; x < m_grid.columns(); ++x) {
+    for (int y = 0; y < m_grid.rows(); ++y) {
+      const auto type = m_tileMap->tileProperty(*layer, x, y, "type");
+      if (type && std::atoi(type->c_str()) == 0) m_grid.getCell(x, y).blocked = true;
+    }
+  }
+}
+
+void TmxMapLayer::readObjLayer(int64_t killedMonsterMask) {
+  for (const engine::MapObject& object : m_tileMap->objects("obj1")) {
+    const int id = std::atoi(object.name.c_str());
+    const CellIndex cell = MapGeometry::objectCell(object.position, m_grid.rows());
+    // An object off the grid has no cell to stand in.
+    if (!m_grid.contains(cell)) continue;
+    switch (mapObjectClass(id)) {
+      case MapObjectClass::Teleport: placeTeleport(object, cell, id); break;
+      case MapObjectClass::Monster: placeMonster(object, cell, id, killedMonsterMask); break;
+      case MapObjectClass::RandomEvent: placeRandomEvent(cell, id); break;
+      default: break;
+    }
+  }
+}
+
+void TmxMapLayer::addCellNode(CellIndex cell, Node* node, Vec2 position, int z) {
+  node->setPosition(position);
+  m_mapNode->addChild(node, z);
+  removeCellNode(cell);
+  m_cellNodes[static_cast<size_t>(cell.x) * m_grid.rows() + cell.y] = node;
+}
+
+void TmxMapLayer::removeCellNode(CellIndex cell) {
+  Node*& node = m_cellNodes[static_cast<size_t>(cell.x) * m_grid.rows() + cell.y];
+  if (node) node->removeFromParent();
+  node = nullptr;
+}
+
+void TmxMapLayer::placeTeleport(const engine::MapObject& object, CellIndex cell, int id) {
+  MapCell& mapCell = m_grid.getCell(cell);
+  mapCell.type = CellType::Teleport;
+  mapCell.id = id;
+  const TeleportElement& teleport = TeleportTable::instance()->getTeleportElement(id);
+  addCellNode(cell, engine::Sprite::create(teleport.PICTURE),
+              MapGeometry::objectNodePosition(object.position), kObjectZ);
+}
+
+void TmxMapLayer::placeMonster(const engine::MapObject& object, CellIndex cell, int id,
+                               int64_t mask) {
+  const int number = CellMapTableUtil::instance()->getCellMonsterIndex(m_row.ID, cell.x, cell.y);
+  if (TowerMasks::isSet(mask, number)) return;
+  if (!MonsterGroupTable::instance()->isHasMonsterGroupElement(id)) return;
+  const MonsterGroupElement& group = MonsterGroupTable::instance()->getMonsterGroupElement(id);
+  const auto dir = object.properties.find("dir");
+  const bool mirrored = dir != object.properties.end() && std::atoi(dir->second.c_str()) == 1;
+  engine::Armature* figure = standingFigure(group.MONSTER);
+  if (mirrored) figure->setRotationY(180);
+  MapCell& mapCell = m_grid.getCell(cell);
+  mapCell.type = CellType::Monster;
+  mapCell.id = id;
+  addCellNode(cell, figure, MapGeometry::objectNodePosition(object.position), kMonsterZ);
+}
+
+void TmxMapLayer::placeRandomEvent(CellIndex cell, int id) {
+  const PBRandomTowerItemWraper tower = LogicPlayer::instance()->getRandomTower(m_towerIndex);
+  const int event = CellMapTableUtil::instance()->getCellRandomEventIndex(m_row.ID, cell.x, cell.y);
+  const int64_t touched =
+      TowerMasks::levelMask(tower.TouchedEventGroup, randomTowerLevel(tower.Level, m_mode));
+  if (TowerMasks::isSet(touched, event)) return;
+  const auto row = m_eventOfObject.find(id);
+  if (row == m_eventOfObject.end()) return;
+  if (row->second.EVENT == kStoryTalk && tower.IsClearance != 0) return;
+  MapCell& mapCell = m_grid.getCell(cell);
+  mapCell.type = CellType::RandomEvent;
+  mapCell.id = id;
+  if (row->second.EVENT == kClearanceEvent) {
+    const TeleportElement& sprite = TeleportTable::instance()->getTeleportElement(row->second.ID);
+    addCellNode(cell, engine::Sprite::create(sprite.PICTURE), mapIndexToMapPos(cell), kObjectZ);
+  }
+}
+
+std::optional<CellIndex> TmxMapLayer::startCell(int startMonsterIndex) const {
+  CellIndex start = {m_row.COORDINATE1, m_row.COORDINATE2};
+  const CellMapTableUtil& maps = *CellMapTableUtil::instance();
+  if (startMonsterIndex != -1) {
+    const MonsterIndex monster = maps.getMapMonsterCellIndex(m_row.ID, startMonsterIndex);
+    start = {monster.col, monster.row};
+  } else if (m_mode == UseRuneType::RandomTower) {
+    const int lastEvent = LogicPlayer::instance()->getRandomTower(m_towerIndex).LastEvent;
+    if (lastEvent != -1) {
+      const RandomEventIndex event = maps.getMapRandomEventCellIndex(m_row.ID, lastEvent);
+      start = {event.col, event.row};
+    }
+  }
+  if (!m_grid.contains(start)) return std::nullopt;
+  return start;
+}
+
+void TmxMapLayer::buildCaption() {
+  std::string name = m_row.TEXT;
+  if (m_towerIndex == TowerBattleLayer::kDanChallenge) {
+    name.clear();
+    for (const RamdonbattleElement& row : RamdonbattleTable::instance()->getAllRamdonbattleElement()) {
+      if (row.MAP == m_row.ID) {
+        name = row.NAME;
+        break;
+      }
+    }
+  }
+  m_caption = engine::Label::create(uiText("tong_guan_guan_qia_ti_shi", name),
+                                    {.font = "fonts/stxihei.ttf", .size = 32});
+  m_caption->setColor(kCaptionColor);
+  m_caption->setName("tmx_cleared_caption");
+  m_caption->setPosition(kStageMiddle);
+  m_caption->setVisible(false);
+  addChild(m_caption, kCaptionZ);
+}
+
+void TmxMapLayer::addBackButton() {
+  engine::TouchGroup* menu = engine::TouchGroup::create(TouchPriority::Window);
+  m_backButton = CCMenuItemSpriteSimple::create("cocosui/tt_fanhui.png", [this] { menuEventClose(); });
+  m_backButton->setName("tmx_back");
+  m_backButton->setPosition(kBackButtonPosition);
+  menu->addChild(m_backButton);
+  addChild(menu, kBackButtonZ);
+}
+
+void TmxMapLayer::onEnter() {
+  engine::Layer::onEnter();
+  if (Node* background = GameMainScene::getBackImageNode()) background->setVisible(false);
+  if (!m_random) createFogOfWar();
+  m_tick = every(kTickSeconds, [this] { tick(); });
+}
+
+void TmxMapLayer::onExit() {
+  cancel(m_tick);
+  if (m_fog) m_fog.reset();
+  if (Node* background = GameMainScene::getBackImageNode()) background->setVisible(true);
+  engine::Layer::onExit();
+}
+
+void TmxMapLayer::createFogOfWar() {
+  if (m_fog) return;
+  m_fog.emplace(m_grid.columns(), m_grid.rows());
+  m_fogTexture = std::make_shared<engine::Texture>(
+      engine::Image::fromAlpha(m_fog->width(), m_fog->height(), m_fog->alpha()));
+  engine::Sprite* fog = engine::Sprite::create(engine::Picture::of(m_fogTexture));
+  fog->setName("tmx_fog");
+  fog->setAnchor({0.5f, 0.5f});
+  fog->setPosition({static_cast<float>(kCellSize * m_grid.columns() / 2),
+                    static_cast<float>(kCellSize * m_grid.rows() / 2)});
+  fog->setScale(kFogScale);
+  m_mapNode->addChild(fog, kFogZ);
+}
+
+void TmxMapLayer::clearFog() {
+  if (!m_fog) return;
+  m_fog->clearAround(m_avatar->position());
+  m_fogTexture->update(engine::Image::fromAlpha(m_fog->width(), m_fog->height(), m_fog->alpha()));
+}
+
+Vec2 TmxMapLayer::mapIndexToMapPos(CellIndex cell) const {
+  return MapGeometry::mapIndexToMapPos(cell, m_grid.rows());
+}
+
+CellIndex TmxMapLayer::mapPosToMapIndex(Vec2 position) const {
+  return MapGeometry::mapPosToMapIndex(position, m_grid.rows());
+}
+
+CellIndex TmxMapLayer::screenPosToMapIndex(Vec2 point) const {
+  return mapPosToMapIndex(point - m_mapNode->position());
+}
+
+Vec2 TmxMapLayer::mapIndexToScreenPos(CellIndex cell) const {
+  return mapIndexToMapPos(cell) + m_mapNode->position();
+}
+
+Vec2 TmxMapLayer::getPlayerLocation() const { return m_avatar->position() + m_mapNode->position(); }
+
+void TmxMapLayer::repositionMap() {
+  const Vec2 offset = MapGeometry::cameraOffset(m_avatar->position(), m_bounds);
+  m_mapNode->setPosition(offset);
+  Log::debug("X1 = {}", static_cast<int>(offset.x));
+  Log::debug("Y1 = {}", static_cast<int>(offset.y));
+}
+
+void TmxMapLayer::tick() {
+  if (m_battle && m_battle->isFinished()) {
+    // During a talk the talk takes the battle down.
+    if (!m_talk->isHaveEvent()) switchBack();
+    return;
+  }
+  if (m_paused) return;
+  clearFog();
+  const CellIndex under = mapPosToMapIndex(m_avatar->position());
+  if (!(under == m_current) && m_grid.contains(under)) {
+    m_previous = m_current;
+    m_current = under;
+  }
+  const MapCell& cell = m_grid.getCell(m_current);
+  switch (cell.type) {
+    case CellType::Teleport:
+      if (!m_teleportLatch) {
+        m_teleportLatch = true;
+        applyTeleport(m_current);
+      }
+      break;
+    case CellType::RandomEvent: break;  // A random map's events come with its panels.
+    case CellType::Monster: playerBattle(m_current); break;
+    default: m_teleportLatch = false; break;
+  }
+}
+
+void TmxMapLayer::applyTeleport(CellIndex cell) {
+  if (!m_random && m_grid.isHasMonsterInArea(cell)) {
+    addChild(TipLayer::createTip(TipLayer::kOk, uiText("xv_yao_sha_guang_suo_you_de_guai_wu"), {}),
+             kDialogZ);
+    return;
+  }
+  const int id = m_grid.getCell(cell).id;
+  if (!TeleportTable::instance()->isHasTeleportElement(id)) return;
+  const TeleportElement& teleport = TeleportTable::instance()->getTeleportElement(id);
+  if (teleport.TARGET == m_row.ID) {
+    const CellIndex target = {teleport.COORDINATE1, teleport.COORDINATE2};
+    if (!m_grid.contains(target)) return;
+    moveAvatarTo(target);
+    return;
+  }
+  // The next level is built before the server hears of it, so that a bad map changes nothing.
+  const PBRandomTowerItemWraper tower = LogicPlayer::instance()->getRandomTower(m_towerIndex);
+  TmxMapLayer* next = TmxMapLayer::create(
+      m_towerIndex, static_cast<unsigned>(teleport.TARGET),
+      TowerMasks::levelMask(tower.MonsterGroup, tower.Level + 1), -1, m_close, m_reset,
+      UseRuneType::RandomTowerNextLevel, m_buffs);
+  if (!next) return;
+  RandomTowerModule::instance()->requestClearanceRandomLevel(m_towerIndex, levelIndex());
+  GameMainScene::switchActiveLayer(next, MoneyBar::Shown);
+}
+
+void TmxMapLayer::moveAvatarTo(CellIndex cell) {
+  m_avatar->stopRoute();
+  m_avatar->setPosition(mapIndexToMapPos(cell));
+  repositionMap();
+}
+
+bool TmxMapLayer::onTouchBegan(const engine::Touch&) { return !m_inputLocked; }
+
+void TmxMapLayer::onTouchEnded(const engine::Touch& touch) {
+  if (m_inputLocked) return;
+  if (m_talk->isHaveEvent()) return m_talk->nextStep();
+  if (m_promptOpen) return;
+  m_paused = false;
+  const CellIndex target = screenPosToMapIndex(touch.position);
+  const CellIndex from = mapPosToMapIndex(m_avatar->position());
+  m_avatar->resetActionType();
+  m_avatar->runWithRoute(m_grid.contains(from) ? m_grid.findRoute(from, target)
+                                               : std::vector<CellIndex>{});
+  m_marker->setVisible(true);
+  m_marker->play(0, engine::Armature::Repeat::Loop);
+  m_marker->setPosition(mapIndexToMapPos(target));
+}
+
+bool TmxMapLayer::playerBattle(CellIndex cell) {
+  const int cost = TableUtil::getOptionalConfig(m_random ? Option::RandomMapFightStamina
+                                                         : Option::MapFightStamina);
+  const int id = m_grid.getCell(cell).id;
+  // A cleared cell or an event that names no monster group has nobody to fight.
+  if (!MonsterGroupTable::instance()->isHasMonsterGroupElement(id)) return false;
+  LogicPlayer& player = *LogicPlayer::instance();
+  if (player.BasePhysical < cost) {
+    m_paused = true;
+    GameMainScene::showOnActiveLayer(
+        UITipLayer::createTip(UITipLayer::Kind::OkCancel, uiText("nin_de_ti_li_bu_zu"),
+                              CallbackListener(this, &TmxMapLayer::callbackBuyTip)),
+        kStaminaBoxZ);
+    stepBack();
+    return false;
+  }
+  const int monster = CellMapTableUtil::instance()->getCellMonsterIndex(m_row.ID, cell.x, cell.y);
+  m_teleportLatch = false;
+  const auto enemy = MonsterGroupTableUtil::getMonsterServants(
+      MonsterGroupTable::instance()->getMonsterGroupElement(id));
+  BattleState state =
+      BattleState::makeBattleState(player.getActiveBattleArray(), enemy, static_cast<int>(lrand48()));
+  state.kind = static_cast<uint32_t>(m_mode);
+  m_paused = true;
+  switchToBattleField(state, levelIndex(), monster);
+  m_avatar->stopRoute();
+  return true;
+}
+
+void TmxMapLayer::stepBack() {
+  m_avatar->stopRoute();
+  m_avatar->setPosition(mapIndexToMapPos(m_previous));
+  repositionMap();
+}
+
+void TmxMapLayer::callbackBuyTip(Node* sender) {
+  if (!UITipLayer::isOk(sender)) {
+    GameMainScene::switchActiveLayer(Screens::hub(), MoneyBar::Shown, Music::PlayMain);
+    return;
+  }
+  if (VipUtill::showVipTip(VipConfig::StaminaPurchases, LogicPlayer::instance()->VipLevel, this)) {
+    addChild(Screens::buyStamina(), kDialogZ);
+  }
+}
+
+void TmxMapLayer::switchToBattleField(const BattleState& state, int level, int monster) {
+  if (m_battle) m_battle->removeFromParent();
+  m_inputLocked = true;
+  m_battle = TowerBattleLayer::create(state, m_towerIndex, level, monster, m_row.SCENE);
+  if (!m_battle) {
+    m_inputLocked = false;
+    return;
+  }
+  m_battle->setPosition({kBattleShift, 0});
+  addChild(m_battle);
+  setPosition({-kBattleShift, 0});
+}
+
+void TmxMapLayer::switchBack() {
+  if (!m_battle) return;
+  const bool won = m_battle->isWin();
+  m_battle->removeFromParent();
+  m_battle = nullptr;
+  SoundMgr::instance()->playBgMusic(m_row.SOUND);
+  setPosition({0, 0});
+  m_inputLocked = false;
+  if (!won) {
+    moveAvatarTo(m_previous);
+    return;
+  }
+  m_grid.getCell(m_current).type = CellType::Nothing;
+  removeCellNode(m_current);
+  if (!m_grid.isHasMonsterOrTeleportInArea(m_current) && !m_random) {
+    m_cleared = true;
+    m_caption->setVisible(true);
+    after(kClearedPause, [this] { notifyResetGame(); });
+  }
+}
+
+void TmxMapLayer::notifyResetGame() {
+  m_caption->setVisible(false);
+  SoundMgr::instance()->playBgMusic(kMainMusic);
+  if (m_reset) m_reset(this);
+}
+
+void TmxMapLayer::clearanceMakeSure() { notifyResetGame(); }
+
+void TmxMapLayer::menuEventClose() {
+  SoundMgr::instance()->playBgMusic(kMainMusic);
+  const Callback& next = m_cleared ? m_reset : m_close;
+  if (next) next(this);
+}
+
+void TmxMapLayer::SetMonsterDisappear(int objectId, bool silent) {
+  if (!m_grid.isHasspeciallyId(objectId)) return;
+  const CellIndex cell = m_grid.getIndexfromId(objectId);
+  if (!silent) {
+    const int monster = CellMapTableUtil::instance()->getCellMonsterIndex(m_row.ID, cell.x, cell.y);
+    RandomTowerModule::instance()->requestRandomTowerKeepNotDeadMonster(m_towerIndex, levelIndex(),
+                                                                        monster);
+  }
+  removeCellNode(cell);
+  MapCell& mapCell = m_grid.getCell(cell);
+  mapCell.type = CellType::Nothing;
+  mapCell.id = -1;
+}
+
+void TmxMapLayer::changeImage(int objectId, int heroId) {
+  if (!m_grid.isHasspeciallyId(objectId)) return;
+  const CellIndex cell = m_grid.getIndexfromId(objectId);
+  removeCellNode(cell);
+  if (HeroTable::instance()->isHasHeroElement(heroId)) {
+    engine::Armature* figure = standingFigure(heroId);
+    figure->setScale(kChangedFigureScale);
+    addCellNode(cell, figure, mapIndexToMapPos(cell), kMonsterZ);
+  }
+  m_grid.getCell(cell).type = CellType::Nothing;
+}
+
+void TmxMapLayer::setTalkEventAnswer(bool success, int type, const std::vector<int>& monsters) {
+  if (success && type == static_cast<int>(TalkEventLayer::Type::WithAnswer)) {
+    const int event =
+        CellMapTableUtil::instance()->getCellRandomEventIndex(m_row.ID, m_current.x, m_current.y);
+    RandomTowerModule::instance()->requestRandomTowerKeepTriggerEvent(m_towerIndex, levelIndex(),
+                                                                      event);
+    keepAllNotKillMonster(monsters);
+    m_grid.getCell(m_current).type = CellType::Nothing;
+  }
+  m_promptOpen = false;
+  m_eventBusy = false;
+}
+
+void TmxMapLayer::keepAllNotKillMonster(const std::vector<int>& monsters) {
+  for (const int monster : monsters) {
+    if (monster == -1) continue;
+    RandomTowerModule::instance()->requestRandomTowerKeepNotDeadMonster(m_towerIndex, levelIndex(),
+                                                                        monster);
+  }
+}
+
+// The task panel and the menu's back button belong to random maps.
+void TmxMapLayer::completeTask(int) {}
+
+void TmxMapLayer::activateButtun() {}
+
+void TmxMapLayer::randomDelivery(const MapeventElement& row) {
+  if (m_teleportLatch) return;
+  m_teleportLatch = true;
+  const CellIndex target = {row.ID, row.NUM};
+  if (m_grid.contains(target)) moveAvatarTo(target);
+}
