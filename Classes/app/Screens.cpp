@@ -28,6 +28,7 @@
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
+#include "Classes/screens/tower/TrialSelTowerLayerNew.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 
@@ -64,7 +65,9 @@ Node* storyChapters() { return SelGuankaLayer::create(); }
 
 Node* materialSources(int) { return notAvailable(); }
 
-Node* trialTower() { return notAvailable(); }
+Node* trialTower() { return TrialSelTowerLayerNew::create(); }
+
+Node* trialTowerForTask(int tower) { return TrialSelTowerLayerNew::task_Call(tower); }
 
 Node* randomTower() { return notAvailable(); }
 

@@ -33,6 +33,8 @@ engine::Node* tasks();
 engine::Node* storyChapters();
 engine::Node* materialSources(int itemId);
 engine::Node* trialTower();
+/// The list with a task's tower selected; 0 for any.
+engine::Node* trialTowerForTask(int tower);
 engine::Node* randomTower();
 engine::Node* danChallenge();
 engine::Node* arena();

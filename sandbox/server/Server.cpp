@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cscommon/base/Host.h"
+#include "cscommon/lookups/CellMapTableUtil.h"
 #include "cscommon/tables/CF_TableData.h"
 #include "sandbox/server/GameService.h"
 #include "sandbox/server/Gateway.h"
@@ -55,7 +56,9 @@ void loadTables(const std::vector<std::string>& folders) {
     return std::nullopt;
   };
   const bool loaded = CF_TableData::instance()->loadTable_INIT("table") &&
-                      CF_TableData::instance()->loadTables("table");
+                      CF_TableData::instance()->loadTables("table") &&
+                      // The towers' index reads the map files, which lie beside the tables.
+                      CellMapTableUtil::instance()->initialize();
   readFile = readDisk;
   if (!loaded) throw std::runtime_error("the tables cannot be loaded");
 }

@@ -1,0 +1,52 @@
+#include "Classes/screens/tower/TrialTowerItemDetail.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/tower/TowerListBase.h"
+#include "Classes/ui/servant/ServantLook.h"
+
+bool TrialTowerItemDetail::init(const TowerDisplayElement& row, int index) {
+  loadLayout("cocosui/shilianta_2.json");
+  m_index = index;
+  getResetBtn().setTouchable(true);
+  getResetBtn().setUserData(index);
+  getEnterBtn().setUserData(index);
+  setResetTimes(LogicPlayer::instance()->getTrialTower(index).ResetLeft);
+  getLock().setVisible(false);
+
+  const std::array enemies = {row.ENEMY1, row.ENEMY2, row.ENEMY3,
+                              row.ENEMY4, row.ENEMY5, row.ENEMY6};
+  int slot = 0;
+  for (const int enemy : enemies) {
+    if (enemy == -1) continue;
+    ++slot;
+    m_layout.setImage(fmt::format("dyimg_icon{}", slot), ServantLook::modelOfFighter(enemy).HEAD);
+    m_layout.setVisible(fmt::format("dyimg_opponent{}", slot), true);
+  }
+  return true;
+}
+
+void TrialTowerItemDetail::setIsOpen(bool open) {
+  if (open) return;
+  for (engine::Widget* button : {&getResetBtn(), &getEnterBtn()}) {
+    button->setBright(false);
+    button->setUserData(TowerListBase::kClosed);
+  }
+}
+
+void TrialTowerItemDetail::setIsCanEnter(bool canEnter) {
+  m_layout.setVisible("dypan_parent", canEnter);
+}
+
+void TrialTowerItemDetail::setOpenDate(std::string_view text) {
+  m_layout.setText("dylab_tip2", text);
+}
+
+void TrialTowerItemDetail::setPriceType(std::string_view text) {
+  m_layout.setText("dylab_tip1", text);
+}
+
+void TrialTowerItemDetail::setResetTimes(int times) { m_layout.setText("dylab_rsttime", times); }
