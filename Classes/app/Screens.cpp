@@ -16,6 +16,7 @@
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
+#include "Classes/screens/mail/EmailLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
@@ -136,7 +137,7 @@ Node* corps() {
   return CorpMemberUI::create();
 }
 
-Node* mail() { return notAvailable(); }
+Node* mail() { return EmailLayer::create(); }
 
 Node* rankings() { return notAvailable(); }
 

@@ -10,6 +10,7 @@
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/modules/FriendModule.h"
 #include "Classes/modules/LoginModule.h"
+#include "Classes/modules/MailModule.h"
 #include "Classes/modules/MainCityModule.h"
 #include "Classes/modules/RandomTowerModule.h"
 #include "Classes/modules/RankModule.h"
@@ -57,6 +58,7 @@ void createModules() {
   FriendAssistModule::instance();
   FriendModule::instance();
   LoginModule::instance();
+  MailModule::instance();
   MainCityModule::instance();
   PlayerModule::instance();
   RandomTowerModule::instance();

@@ -1,0 +1,21 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "Classes/screens/mail/EmailLayer.h"
+
+namespace {
+
+TEST(Mailbox, ListsUnreadMailsFirstAndNewestFirst) {
+  std::vector<PBMailItemWraper> mails{{.MailId = 1, .RecvTime = 100, .State = 0},
+                                      {.MailId = 2, .RecvTime = 400, .State = 1},
+                                      {.MailId = 3, .RecvTime = 300, .State = 0},
+                                      {.MailId = 4, .RecvTime = 50, .State = 1},
+                                      {.MailId = 5, .RecvTime = 200, .State = 0}};
+  std::ranges::sort(mails, &EmailLayer::cmp);
+  std::vector<int64_t> order;
+  for (const PBMailItemWraper& mail : mails) order.push_back(mail.MailId);
+  EXPECT_THAT(order, testing::ElementsAre(3, 5, 1, 2, 4));
+}
+
+}  // namespace
