@@ -20,6 +20,7 @@
 #include "Classes/screens/servant/CreateTeamLayer.h"
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
+#include "Classes/screens/servant/SwallowHeroLayer.h"
 #include "Classes/screens/servant/UpSkillLayer.h"
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
 #include "Classes/screens/shop/BuyDiamondLayer.h"
@@ -90,7 +91,7 @@ Node* skillUpgrade() { return UpSkillLayer::create(); }
 
 Node* handbook() { return notAvailable(); }
 
-Node* servantSale() { return notAvailable(); }
+Node* servantSale() { return SwallowHeroLayer::create(); }
 
 Node* summoningHall() { return notAvailable(); }
 
