@@ -22,6 +22,7 @@ enum Job : int { kNoJob = 0, kCommander = 1, kViceCommander = 2, kMember = 3 };
 
 constexpr int64_t kNobody = -1;
 constexpr int64_t kFirstCorpsId = 501;
+constexpr int64_t kFirstMadeUpMemberId = 500000;
 constexpr int kDay = 86400;
 constexpr int kFirstRequestIndex = 100;
 constexpr int kRemoved = 1;
@@ -464,6 +465,31 @@ void setScience(Context& context, Registry& registry, int skill, int level) {
   registry.save(corps);
 }
 
+/// The player, in no corps yet, becomes the commander of a full corps of made-up players, who are
+/// added to the neighbours for as long as the sandbox runs.
+void foundFullCorps(Context& context, Registry& registry) {
+  Player& player = context.player;
+  require(player.CorpsId == kNobody);
+  std::vector<Player>& neighbours = context.world.neighbours();
+  const size_t known = std::min<size_t>(neighbours.size(), 24);
+  require(known > 0);
+  Corps& corps = registry.add(fmt::format("Hundred{}", registry.count()), 10);
+  corps.BaseData.Rank = registry.count();
+  corps.Member[0] = memberOf(player, kCommander);
+  for (size_t slot = 1; slot < corps.Member.size(); ++slot) {
+    Player made = neighbours[slot % known];
+    made.BaseId = kFirstMadeUpMemberId + static_cast<int64_t>(slot);
+    made.BaseNickName = fmt::format("{}{}", made.BaseNickName, slot);
+    corps.Member[slot] = memberOf(made, kMember);
+    neighbours.push_back(std::move(made));
+  }
+  player.CorpsId = corps.BaseData.CorpsId;
+  syncSkills(player, corps);
+  player.CorpsShopServants = corps.ShopServant;
+  player.CorpsNum = registry.count();
+  registry.save(corps);
+}
+
 void command(Context& context, Arguments& words) {
   Registry registry(context);
   const std::string what = words.word();
@@ -472,14 +498,15 @@ void command(Context& context, Arguments& words) {
     if (what == "accept") return acceptPlayer(context, registry);
     if (what == "remove") return removePlayer(context, registry);
     if (what == "fill") return fillWithNeighbours(context, registry, words.integer());
+    if (what == "full") return foundFullCorps(context, registry);
     if (what == "science") {
       const int skill = words.integer();
       return setScience(context, registry, skill, words.integer());
     }
   } catch (const Refusal&) {
-    throw std::invalid_argument("the player is in no corps");
+    throw std::invalid_argument("the player's corps does not allow that");
   }
-  throw std::invalid_argument("corps takes ask, accept, remove, fill or science");
+  throw std::invalid_argument("corps takes ask, accept, remove, fill, full or science");
 }
 
 const Feature kCorps([](Handlers& handlers) {
