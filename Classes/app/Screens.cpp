@@ -1,11 +1,13 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/modules/RankModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/activity/ActivityMenuLayer.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
 #include "Classes/screens/arena/PrepareArenaLayerNew.h"
+#include "Classes/screens/arena/RankListLayer.h"
 #include "Classes/screens/battle/InterludeAnimation.h"
 #include "Classes/screens/chat/BroadcastLayer.h"
 #include "Classes/screens/chat/Chat.h"
@@ -140,6 +142,10 @@ Node* corps() {
 
 Node* mail() { return EmailLayer::create(); }
 
-Node* rankings() { return notAvailable(); }
+Node* rankings() {
+  RankListLayer* board = RankListLayer::create();
+  RankModule::instance()->setActiveLayer(board);
+  return board;
+}
 
 }  // namespace Screens
