@@ -21,6 +21,7 @@
 #include "Classes/screens/mail/EmailLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
 #include "Classes/screens/servant/GhostWashPointLayer.h"
+#include "Classes/screens/servant/HeroHandBook.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
 #include "Classes/screens/servant/SwallowHeroLayer.h"
 #include "Classes/screens/servant/UpSkillLayer.h"
@@ -91,7 +92,7 @@ Node* growWash() { return GhostWashPointLayer::create(); }
 
 Node* skillUpgrade() { return UpSkillLayer::create(); }
 
-Node* handbook() { return notAvailable(); }
+Node* handbook() { return HeroHandBook::create(); }
 
 Node* servantSale() { return SwallowHeroLayer::create(); }
 
