@@ -111,8 +111,8 @@ void CorpShopUI::buy(int slot) {
     hideRotate();
     return;
   }
-  // An empty slot has nothing to sell.
-  if (offer.ServantTypeId == -1) return;
+  // An empty slot, or one that names no servant of the tables, has nothing to sell.
+  if (offer.ServantTypeId == -1 || !ServantLook::heroOf(offer.ServantTypeId).valid) return;
   showRotate();
   m_buying = slot;
   m_purchaseRequest = CorpsModule::instance()->requestCorpsBuyServant(offer.ServantTypeId);

@@ -201,5 +201,18 @@ TEST_F(Touches, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
   EXPECT_EQ(input().keyboardOwner(), nullptr);
 }
 
+TEST_F(Touches, ATextFieldTellsTheWidthOfWhatItShows) {
+  TextField* field = add(make<TextField>(), *m_group);
+  field->setFixedSize({200, 40});
+  field->setHint("a long hint");
+  EXPECT_EQ(field->contentWidth(), 0);
+  field->setText("ab");
+  const float two = field->contentWidth();
+  field->setText("abab");
+  EXPECT_GT(two, 0);
+  EXPECT_GT(field->contentWidth(), two);
+  EXPECT_LT(field->textLeft(), 0);
+}
+
 }  // namespace
 }  // namespace engine
