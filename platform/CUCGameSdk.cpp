@@ -14,9 +14,10 @@ constexpr int kPayWayId = 1;
 constexpr const char* kPayWayName = "stand-in";
 
 struct Channel {
-  std::mutex mutex;  ///< Guards the two texts.
+  std::mutex mutex;  ///< Guards the two texts and the question.
   std::string player = "newcomer";
   std::string sessionId;
+  standin::ExitQuestion exitQuestion;
   std::atomic<bool> pays = true;
   std::atomic<bool> exits = true;
   std::atomic<int> startCode = kSuccess;
@@ -82,7 +83,15 @@ void CUCGameSdk::pay(bool, float amount, int, std::string_view, std::string_view
 }
 
 void CUCGameSdk::exitSDK(Callback callback) {
-  report(callback, channel().exits ? kExitGame : kContinueGame, "exit question answered");
+  const auto answer = [callback](bool exits) {
+    report(callback, exits ? kExitGame : kContinueGame, "exit question answered");
+  };
+  standin::ExitQuestion ask;
+  {
+    const std::lock_guard lock(channel().mutex);
+    ask = channel().exitQuestion;
+  }
+  ask ? ask(answer) : answer(channel().exits);
 }
 
 void standin::setPlayer(std::string_view name) {
@@ -93,6 +102,11 @@ void standin::setPlayer(std::string_view name) {
 void standin::setPays(bool pays) { channel().pays = pays; }
 
 void standin::setExits(bool exits) { channel().exits = exits; }
+
+void standin::setExitQuestion(ExitQuestion ask) {
+  const std::lock_guard lock(channel().mutex);
+  channel().exitQuestion = std::move(ask);
+}
 
 void standin::setStartCode(int code) { channel().startCode = code; }
 

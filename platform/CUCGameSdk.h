@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,7 @@ class CUCGameSdk {
                   std::string_view roleName, std::string_view grade, std::string_view customInfo,
                   std::string_view notifyUrl, std::string_view productId, PayCallback callback);
 
+  /// Asks whether the player means to leave the game, and reports the answer.
   static void exitSDK(Callback callback);
 };
 
@@ -62,6 +64,10 @@ void setPlayer(std::string_view name);
 void setPays(bool pays);
 /// Whether the exit question is answered with yes (the default).
 void setExits(bool exits);
+/// Puts the exit question to the person at the screen: it is handed the function that takes the
+/// answer, which may be called later and from any thread. Without one, `setExits` answers.
+using ExitQuestion = std::function<void(std::function<void(bool exits)> answer)>;
+void setExitQuestion(ExitQuestion ask);
 /// What a start reports; success by default.
 void setStartCode(int code);
 

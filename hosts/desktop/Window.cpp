@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Surface.h"
 #include "engine/draw/Renderer.h"
+#include "platform/CUCGameSdk.h"
 
 namespace desktop {
 namespace {
@@ -24,8 +25,15 @@ constexpr Seconds kLongestFrame{0.25f};
 
 class Window {
  public:
-  Window() { engine::Audio::enableDevice(); }
+  Window() {
+    engine::Audio::enableDevice();
+    // As a channel's own SDK would, the stand-in asks before the back key ends the game.
+    ucgamesdk::standin::setExitQuestion([this](std::function<void(bool)> answer) {
+      m_director.post([this, answer = std::move(answer)] { answer(askToQuit()); });
+    });
+  }
   ~Window() {
+    ucgamesdk::standin::setExitQuestion(nullptr);
     m_director.reset();
     engine::Audio::shutDown();
   }
@@ -47,6 +55,25 @@ class Window {
   }
 
  private:
+  /// The system's own message box, which holds the game until it is answered.
+  bool askToQuit() const {
+    enum Button { kCancel, kOk };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kOk, "OK"}};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                                 .window = m_surface.window(),
+                                 .title = "Sixfold",
+                                 .message = "Quit the game?",
+                                 .numbuttons = SDL_arraysize(buttons),
+                                 .buttons = buttons,
+                                 .colorScheme = nullptr};
+    int pressed = kOk;
+    // Where no box can be shown, the back key leaves as it always did.
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return true;
+    return pressed == kOk;
+  }
+
   void draw() {
     m_renderer.beginFrame(m_surface.width(), m_surface.height());
     m_director.draw(m_renderer);

@@ -303,4 +303,22 @@ TEST_F(Login, OnlyAFailedPaymentOrAConfirmedExitReachesTheScreen) {
   EXPECT_THAT(frontend.shown, ElementsAre("box: chongzhi failed", "quit"));
 }
 
+TEST_F(Login, TheExitQuestionEndsTheGameOnlyWhenThePlayerSaysSo) {
+  std::function<void(bool)> answer;
+  standin::setExitQuestion([&](std::function<void(bool)> take) { answer = std::move(take); });
+  CUCGameSdk::exitSDK(UCSdkCallback::exit_callback);
+  ASSERT_TRUE(untilSdkIsQuiet());
+  ASSERT_TRUE(answer);
+  EXPECT_THAT(frontend.shown, IsEmpty()) << "nothing happens until the player answers";
+  std::exchange(answer, nullptr)(false);
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_THAT(frontend.shown, IsEmpty());
+
+  CUCGameSdk::exitSDK(UCSdkCallback::exit_callback);
+  std::exchange(answer, nullptr)(true);
+  ASSERT_TRUE(untilSdkIsQuiet());
+  EXPECT_THAT(frontend.shown, ElementsAre("quit"));
+  standin::setExitQuestion(nullptr);
+}
+
 }  // namespace
