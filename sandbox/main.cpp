@@ -19,7 +19,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(options, argc, argv);
 
   sandbox::Server server(settings);
-  std::cout << "ok ready" << std::endl;
+  std::cout << "ok ready: login " << server.loginPort() << ", game " << server.gamePort()
+            << " and web " << server.webPort() << " on 127.0.0.1" << std::endl;
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << server.execute(line) << std::endl;
   }

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Classes/framework/Log.h"
+
 namespace desktop {
 namespace {
 
@@ -45,7 +47,7 @@ SandboxProcess::SandboxProcess(const std::string& program, const std::string& ho
     close(ends[1]);
   }
   try {
-    readAnswer();
+    Log::info("the sandbox listens:{}", readAnswer().substr(std::string_view(" ready").size()));
   } catch (const std::runtime_error&) {
     stop();
     throw std::runtime_error(program + " did not start");

@@ -91,6 +91,7 @@ class Server::Running {
 
   uint16_t loginPort() const { return m_loginGateway.port(); }
   uint16_t gamePort() const { return m_gameGateway.port(); }
+  uint16_t webPort() const { return m_web.port(); }
 
  private:
   using Command = std::function<void(Arguments&)>;
@@ -227,5 +228,7 @@ std::string Server::execute(const std::string& line) { return m_running->execute
 uint16_t Server::loginPort() const { return m_running->loginPort(); }
 
 uint16_t Server::gamePort() const { return m_running->gamePort(); }
+
+uint16_t Server::webPort() const { return m_running->webPort(); }
 
 }  // namespace sandbox

@@ -30,6 +30,7 @@ class Server {
 
   uint16_t loginPort() const;
   uint16_t gamePort() const;
+  uint16_t webPort() const;
 
  private:
   class Running;

@@ -26,6 +26,7 @@ class WebService {
 
   /// The endpoints file that leads a client here.
   std::string endpoints() const;
+  uint16_t port() const { return static_cast<uint16_t>(m_port); }
 
   /// Lists only the oldest `count` of the seven servers.
   void listServers(int count);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Director.h"
 #include "hosts/desktop/journey/Monkey.h"
 #include "hosts/desktop/journey/Sight.h"
@@ -73,7 +74,13 @@ void Traveller::perform(Words words) {
     m_session.start();
     return await(condition, "it does not hold");
   }
-  if (action->second.startsGame) m_session.start();
+  if (action->second.startsGame) {
+    m_session.start();
+    // Real servers answer in their own time, and the answer to the last step would take its touch.
+    if (!m_hasSandbox && action->first != "blocked") {
+      await([] { return !WaitRequestLayer::isWaiting(); }, "a request is still unanswered");
+    }
+  }
   (this->*action->second.perform)(arguments);
   arguments.expectEnd();
 }
