@@ -15,6 +15,7 @@
 #include "Classes/screens/city/MainMenuMoney.h"
 #include "Classes/screens/corps/CorpMemberUI.h"
 #include "Classes/screens/corps/CorpsBgUI.h"
+#include "Classes/screens/friends/FriendListUILayer.h"
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
 #include "Classes/screens/login/SetingLayer.h"
@@ -133,7 +134,7 @@ Node* announcements(OpenedBy opener) { return BroadcastLayer::create(opener); }
 
 Node* chatWindow() { return notAvailable(); }
 
-Node* friends() { return notAvailable(); }
+Node* friends() { return FriendListUILayer::create(); }
 
 Node* corps() {
   // The low word alone tells whether the player is in a corps.
