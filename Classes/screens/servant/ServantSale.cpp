@@ -48,7 +48,7 @@ std::vector<LogicServant> matching(std::span<const LogicServant> candidates, int
   return found;
 }
 
-bool samePackIndexes(std::span<const LogicServant> a, std::span<const LogicServant> b) {
+bool isEqualTwoVector(std::span<const LogicServant> a, std::span<const LogicServant> b) {
   return std::ranges::equal(a, b, {}, &LogicServant::getPackIndex, &LogicServant::getPackIndex);
 }
 

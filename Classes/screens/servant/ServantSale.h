@@ -24,7 +24,7 @@ int64_t totalPrice(std::span<const LogicServant> servants);
 /// Those of that grade with a level in the range, both ends included, in the candidates' order.
 std::vector<LogicServant> matching(std::span<const LogicServant> candidates, int tone, int lowest,
                                    int highest);
-bool samePackIndexes(std::span<const LogicServant> a, std::span<const LogicServant> b);
+bool isEqualTwoVector(std::span<const LogicServant> a, std::span<const LogicServant> b);
 
 struct PickerRow {
   ConditionType type;

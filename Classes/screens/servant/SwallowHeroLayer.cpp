@@ -133,14 +133,18 @@ void SwallowHeroLayer::listViewEndScroll(Picker& picker) {
   if (m_selling) return;
   resetSwallowServant(m_tone, m_lowest, m_highest);
   // The chosen row settles under the marker.
-  const Vec2 inner = picker.list->innerPosition();
-  picker.list->setInnerPosition({inner.x, inner.y + picker.snapOffset - picker.rowHeight / 2});
+  ListJump(*picker.list, picker.snapOffset - picker.rowHeight / 2);
+}
+
+void SwallowHeroLayer::ListJump(ListView& list, float offset) {
+  const Vec2 inner = list.innerPosition();
+  list.setInnerPosition({inner.x, inner.y + offset});
 }
 
 void SwallowHeroLayer::resetSwallowServant(int tone, int lowest, int highest) {
   std::vector<LogicServant> found = ServantSale::matching(m_candidates, tone, lowest, highest);
   std::ranges::stable_sort(found, compare);
-  if (ServantSale::samePackIndexes(found, m_sale)) return;
+  if (ServantSale::isEqualTwoVector(found, m_sale)) return;
   m_sale = std::move(found);
   updateListView();
 }

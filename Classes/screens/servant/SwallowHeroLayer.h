@@ -39,6 +39,8 @@ class SwallowHeroLayer : public LayoutLayer {
   void tick();
   void readPicker(Picker& picker, int& chosen);
   void listViewEndScroll(Picker& picker);
+  /// Moves the picker's rows up by that much.
+  static void ListJump(engine::ListView& list, float offset);
 
   void resetSwallowServant(int tone, int lowest, int highest);
   void updateListView();

@@ -15,6 +15,8 @@ class UpSkillHeroItem : public engine::ImageView {
 
   void setTone(int tone) { m_tone = tone; }
   void setHeadShow(std::string head) { m_head = std::move(head); }
+  void setHeroName(std::string name) { m_heroName = std::move(name); }
+  const std::string& getHeroName() const { return m_heroName; }
   void setZhiJie(int aptitude) { m_aptitude = aptitude; }
   int getZhiJie() const { return m_aptitude; }
   void setAtk(int attack) { m_attack = attack; }
@@ -47,6 +49,7 @@ class UpSkillHeroItem : public engine::ImageView {
   Layout m_layout;
   int m_tone = 0;
   std::string m_head;
+  std::string m_heroName;
   int m_aptitude = 0;
   int m_attack = 0;
   std::string m_model;

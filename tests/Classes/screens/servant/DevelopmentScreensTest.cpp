@@ -1,6 +1,11 @@
+#include "Classes/screens/servant/GhostWashPointLayer.h"
+#include "Classes/screens/servant/HeroHandBook.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
 #include "Classes/screens/servant/HeroUpLvLayer.h"
 #include "Classes/screens/servant/HeroUpgradeLayer.h"
+#include "Classes/screens/servant/SwallowHeroLayer.h"
+#include "Classes/screens/servant/UpSkillHeroItem.h"
+#include "Classes/screens/servant/UpSkillLayer.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/SocialTables.h"
@@ -54,6 +59,33 @@ TEST_F(DevelopmentScreens, AreEmptyAndIdleWithoutAServantThatTheTablesKnow) {
   expectIdle(HeroUpLvLayer::create(400), {"dylab_herolv"}, {"dybtn_book1"});
   expectIdle(HeroUpgradeLayer::create(-1), {"dylab_herolv"}, {"dybtn_advanced"});
   EXPECT_EQ(requestsSent(), 0);
+}
+
+TEST_F(DevelopmentScreens, TheWashSkillsSaleAndHandbookStayEmptyAndSendNothingWithoutServants) {
+  for (const char* stem : {"resetgrow", "skilllevel", "heroprice", "holyrelic"}) {
+    EXPECT_TRUE(CF_TableData::instance()->loadTable("content/table/", stem)) << stem;
+  }
+  const int before = requestsSent();
+  expectIdle(GhostWashPointLayer::create(), {"dylab_new", "dylab_money", "dylab_hp_0"},
+             {"dybtn_ad", "dybtn_reset", "dybtn_save"});
+  expectIdle(UpSkillLayer::create(), {"dylab_name", "dylab_skill1Name", "dylab_skillname"},
+             {"dyimg_autoskill", "dybtn_upgrade", "dybtn_upgrade1", "dybtn_upgrade2"});
+  expectIdle(SwallowHeroLayer::create(), {}, {"dybtn_clearcondition", "dybtn_confirm"});
+  expectIdle(HeroHandBook::create(), {"dylab_coincost", "dylab_needmaterialnum"}, {"dybtn_zh"});
+  EXPECT_EQ(requestsSent(), before + 1) << "only the two counts";
+}
+
+TEST_F(DevelopmentScreens, ASkillCellShowsItsGradeAndMarkAndIsSelectedByATap) {
+  UpSkillHeroItem* cell = add(UpSkillHeroItem::create(), *add(TouchGroup::create()));
+  cell->setTone(4);
+  cell->setEntered(true);
+  cell->setSelectedKind(2);
+  cell->initHeroImage();
+  EXPECT_EQ(cell->find<ImageView>("dyimg_headquality")->file(), "cocosui/bottom_b_1.png");
+  EXPECT_TRUE(cell->find("dyimg_headworking")->isVisible());
+  tap("dyimg_head");
+  EXPECT_TRUE(cell->isSelected());
+  EXPECT_EQ(cell->getSelectedKind(), 0);
 }
 
 TEST_F(DevelopmentScreens, TheHubAddsTheCorpsBonusToLifeOnly) {

@@ -38,9 +38,9 @@ TEST_F(ServantSales, TheListIsOfTheGradeAndLevelRangeAndItsTotalCountsMissingPri
   EXPECT_THAT(indexes(ServantSale::matching(candidates, 1, 9, 8)), ElementsAre());
   EXPECT_THAT(indexes(ServantSale::matching(candidates, -1, 1, 100)), ElementsAre());
   EXPECT_EQ(ServantSale::totalPrice(candidates), 2000 * 3 + 8000 + 0);
-  EXPECT_TRUE(ServantSale::samePackIndexes({}, {}));
+  EXPECT_TRUE(ServantSale::isEqualTwoVector({}, {}));
   EXPECT_FALSE(
-      ServantSale::samePackIndexes(candidates, ServantSale::matching(candidates, 1, 1, 99)));
+      ServantSale::isEqualTwoVector(candidates, ServantSale::matching(candidates, 1, 1, 99)));
 }
 
 TEST_F(ServantSales, PickersHoldAPromptAndBlanksThatMatchNobody) {
