@@ -6,6 +6,7 @@
 #include "Classes/screens/activity/ActivityMenuLayer.h"
 #include "Classes/screens/activity/NoviceGiftLayer.h"
 #include "Classes/screens/activity/QianDaoUILayer.h"
+#include "Classes/screens/arena/CompetitiveRankListLayer.h"
 #include "Classes/screens/arena/PrepareArenaLayerNew.h"
 #include "Classes/screens/arena/RankListLayer.h"
 #include "Classes/screens/battle/InterludeAnimation.h"
@@ -81,7 +82,7 @@ Node* danChallenge() { return notAvailable(); }
 
 Node* arena() { return PrepareArenaLayerNew::create(0); }
 
-Node* ladder() { return notAvailable(); }
+Node* ladder() { return CompetitiveRankListLayer::create(); }
 
 Node* servantHall() { return HeroPropertyLayer::create(); }
 

@@ -43,9 +43,14 @@ int placeOf(const std::vector<int64_t>& ids, int64_t id) {
   return static_cast<int>(std::ranges::find(ids, id) - ids.begin()) + 1;
 }
 
+/// Everyone's place as the ladder has it now, the player's to be synced, the others' to be told.
 void showPlace(Context& context) {
   const std::vector<int64_t> ids = ladder(context);
   keep(context, ids);
+  for (int place = 1; const int64_t id : ids) {
+    if (Player* player = context.world.findById(id)) player->CompetitiveRankPos = place;
+    ++place;
+  }
   context.player.CompetitiveRankPos = placeOf(ids, context.player.BaseId);
 }
 

@@ -117,6 +117,34 @@ TEST_F(GoodsTest, AHeldItemShowsItsTipUntilTheFingerOrTheIconLeaves) {
   EXPECT_EQ(textIn("dylab_Name"), "");
 }
 
+TEST_F(GoodsTest, ATouchThatShowsNoTipSelectsTheIconInstead) {
+  constexpr Vec2 kOnIcon{110, 110};
+  Node* screen = add(TouchGroup::create());
+  Widget* icon = add(Panel::create({80, 80}), *screen);
+  icon->setPosition({100, 100});
+  icon->setUserData(kCoins);
+  int selections = 0;
+  HoldTip::attachItem(*icon, *screen, [&] { ++selections; });
+
+  input().touchBegan(kOnIcon);
+  run(0.1f);
+  input().touchEnded(kOnIcon);
+  EXPECT_EQ(selections, 1) << "a quick tap";
+
+  input().touchBegan(kOnIcon);
+  run(0.3f);
+  input().touchMoved(kOnIcon + Vec2{10, 0});
+  input().touchEnded(kOnIcon);
+  EXPECT_EQ(selections, 1) << "a hold that showed its tip";
+
+  input().touchBegan(kOnIcon);
+  input().touchMoved(kOnIcon + Vec2{60, 0});
+  EXPECT_GE(selections, 2) << "a drag before the tip";
+  input().touchEnded(kOnIcon);
+  step();
+  EXPECT_EQ(textIn("dylab_Name"), "");
+}
+
 TEST(HoldTip, OpensTowardsTheMiddle) {
   EXPECT_EQ(HoldTip::placeBeside({512, 307}, 80, {200, 100}), (Vec2{552, 307}));
   EXPECT_EQ(HoldTip::placeBeside({513, 308}, 80, {200, 100}), (Vec2{273, 208}));
@@ -127,6 +155,9 @@ TEST(Countdown, PadsAllButALeadingMinuteAndStopsAtZero) {
   EXPECT_EQ(Countdown::withHours(-1), "00:00:00");
   EXPECT_EQ(Countdown::inMinutes(3725), "62:05");
   EXPECT_EQ(Countdown::inMinutes(307), "5:07");
+  EXPECT_EQ(Countdown::withEmptyHours(3725), "00:62:05");
+  EXPECT_EQ(Countdown::withEmptyHours(307), "00:05:07");
+  EXPECT_EQ(Countdown::withEmptyHours(-1), "00:00:00");
 }
 
 }  // namespace
