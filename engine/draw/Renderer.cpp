@@ -103,6 +103,10 @@ bool Renderer::canShow(const Rect& box, const Transform& transform) const {
   return (m_toPixels * transform).apply(box).intersects(m_clips.back().scissor);
 }
 
+Rect Renderer::visibleBox(const Transform& transform) const {
+  return (m_toPixels * transform).inverse().apply(m_clips.back().scissor);
+}
+
 void Renderer::drawPicture(const Picture& picture, const Rect& box, const Paint& paint) {
   if (picture) drawRegion(picture.texture, picture.region, box, paint, Snap::AtNaturalSize);
 }

@@ -29,6 +29,8 @@ class Renderer {
   Vec2 density() const { return {m_toPixels.a, m_toPixels.d}; }
   /// False when nothing drawn inside the box could be seen.
   bool canShow(const Rect& box, const Transform& transform) const;
+  /// Around all that could be seen of what is drawn with the transform, in its own coordinates.
+  Rect visibleBox(const Transform& transform) const;
 
   /// A box of negative width or height mirrors the picture.
   void drawPicture(const Picture& picture, const Rect& box, const Paint& paint);

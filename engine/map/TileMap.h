@@ -32,8 +32,15 @@ class TileMap : public Node {
  private:
   const Tile* tileOf(uint32_t cell) const;
   void drawCell(Renderer& renderer, uint32_t cell, Vec2 corner, Paint paint) const;
+  /// The first and last columns, or rows, of a layer whose tiles could reach into the span.
+  std::pair<int, int> cellsReaching(float from, float to, float cellSide, float reachBefore,
+                                    float reachAfter, int count) const;
 
   MapData m_map;
+  /// By id, for the ids up to the highest; empty when they go too high for that.
+  std::vector<const Tile*> m_tilesById;
+  /// How far a tile may jut out of its cell, on each side.
+  float m_reachLeft = 0, m_reachRight = 0, m_reachDown = 0, m_reachUp = 0;
   Picture m_placeholder = Picture::placeholder();
 };
 

@@ -92,5 +92,28 @@ TEST_F(TileMapTest, TilesLargerThanACellOverlapInTheMapsRenderOrder) {
   }
 }
 
+TEST_F(TileMapTest, ALargeMapShowsTheTilesThatJutIntoViewFromCellsOutsideIt) {
+  // 300 by 300 cells of green, and in the lower left one a red tile six cells wide, most of
+  // which lies left of and below the screen.
+  writeSquares("green.png", 8, {{kGreen}});
+  writeSquares("red.png", 48, {{kRed}});
+  constexpr int kSide = 300;
+  std::string cells;
+  for (int i = 0; i < kSide * kSide; ++i) cells += i == kSide * (kSide - 1) ? "2," : "1,";
+  cells.pop_back();
+  write("large.tmx", fmt::format(R"(
+      <map orientation="orthogonal" width="{0}" height="{0}" tilewidth="8" tileheight="8">
+      <tileset firstgid="1" tilewidth="48" tileheight="48"><tile id="0"><image source="green.png"/>
+      </tile><tile id="1"><image source="red.png"/></tile></tileset>
+      <layer name="ground" width="{0}" height="{0}"><data encoding="csv">{1}</data></layer></map>)",
+                                 kSide, cells));
+  show(TileMap::create("large.tmx"), {-40, -40});
+  render();
+  EXPECT_EQ(pixel(7, 7), kRed);
+  EXPECT_EQ(pixel(9, 9), kGreen);
+  EXPECT_EQ(pixel(1020, 610), kGreen);
+  EXPECT_EQ(count(kGreen) + count(kRed), 1024 * 614);
+}
+
 }  // namespace
 }  // namespace engine
