@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -68,6 +70,38 @@ Shape grown(const Shape& shape, float radius) {
   return result;
 }
 
+/// Whether the file holds just these bytes, read a piece at a time.
+bool holds(const std::string& path, std::string_view bytes) {
+  constexpr size_t kPiece = 64 * 1024;
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) != bytes.size() || error) return false;
+  std::ifstream file(path, std::ios::binary);
+  std::string piece(kPiece, '\0');
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    const size_t length = std::min(kPiece, bytes.size() - at);
+    if (!file.read(piece.data(), static_cast<std::streamsize>(length))) return false;
+    if (std::string_view(piece).substr(0, length) != bytes.substr(at, length)) return false;
+  }
+  return true;
+}
+
+/// The bytes of a font file, shared by every name of the same file and every copy of it: fonts are
+/// large, and games ship one under several names.
+std::shared_ptr<const std::string> fontBytes(std::string_view file) {
+  static std::vector<std::weak_ptr<const std::string>> known;
+  const auto path = Files::resolve(file);
+  if (!path) return nullptr;
+  std::erase_if(known, [](const auto& bytes) { return bytes.expired(); });
+  for (const auto& weak : known) {
+    if (auto bytes = weak.lock(); holds(*path, *bytes)) return bytes;
+  }
+  auto bytes = Files::read(file);
+  if (!bytes) return nullptr;
+  auto shared = std::make_shared<const std::string>(std::move(*bytes));
+  known.push_back(shared);
+  return shared;
+}
+
 }  // namespace
 
 /// A font file, opened at one size in pixels.
@@ -123,9 +157,9 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::load(std::string_view file, int size
 
   auto family = families.find(file);
   if (family == families.end()) {
-    auto bytes = Files::read(file);
+    auto bytes = fontBytes(file);
     if (!bytes) return nullptr;
-    family = families.emplace(file, Family{std::make_shared<std::string>(std::move(*bytes))}).first;
+    family = families.emplace(file, Family{std::move(bytes)}).first;
   }
   auto& font = family->second.sizes[size];
   if (!font) font = std::make_shared<TrueTypeFont>(family->second.bytes, size);
