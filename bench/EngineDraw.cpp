@@ -1,10 +1,15 @@
-// engine-draw: a frame of 2,000 moving sprites of one sheet, over a bare OpenGL loop that moves and
-// draws the same quads.
+// engine-draw: this thread's processor time for a frame of 2,000 moving sprites of one sheet, over
+// that of a bare OpenGL loop that moves the same quads and uploads them. Neither fills pixels, so
+// that the software driver's rasterising, which both share, does not hide the engine's own work.
+//
+// Flushing the batch at every sprite, as a change of texture between sprites would, puts it over:
+// about 4.5 on a busy machine.
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <random>
 #include <vector>
 
@@ -28,7 +33,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 /// Every sprite goes this far in a second, and back in the next.
 constexpr Vec2 kSwing{40, 25};
 constexpr int kRounds = 3;
-constexpr double kLimit = 1.5;
+constexpr double kLimit = 3;
 
 struct Mover {
   Vec2 start;
@@ -59,37 +64,37 @@ double engineSeconds(const std::vector<Mover>& movers, const std::shared_ptr<Tex
     director->scene()->addChild(sprite);
   }
   Renderer renderer;
-  return bench::secondsPerCall([&] {
+  renderer.setRasterizing(false);
+  return bench::threadSecondsPerCall([&] {
     director->step(kFrameSeconds);
     renderer.beginFrame(surface.width(), surface.height());
     director->draw(renderer);
     renderer.endFrame();
-    glFinish();
   });
 }
 
-/// One draw call from a plain array, with the same shader, texture and blending.
+/// One upload of a plain array, with the same shader, texture and blending set.
 double bareSeconds(const std::vector<Mover>& movers, Texture& sheet) {
   using Vertex = QuadBatch::Vertex;
   constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}};
   std::vector<Vertex> vertices(movers.size() * kCorners.size());
-  std::vector<GLushort> indices;
-  for (size_t first = 0; first < vertices.size(); first += kCorners.size()) {
-    for (const size_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(first + i));
-  }
 
   Shader::normal().use(kStageSize);
   sheet.bind();
   glDisable(GL_SCISSOR_TEST);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  const Vertex& first = vertices.front();
-  glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-  glVertexAttribPointer(Shader::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
-  glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+  glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(Shader::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+  glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
 
   float time = 0;
-  return bench::secondsPerCall([&] {
+  const double seconds = bench::threadSecondsPerCall([&] {
     time = std::fmod(time + kFrameSeconds, 2.0f);
     const Vec2 offset = kSwing * (1 - std::abs(1 - time));
     auto vertex = vertices.begin();
@@ -100,11 +105,11 @@ double bareSeconds(const std::vector<Mover>& movers, Texture& sheet) {
                      {(mover.left + corner.x) / (kSide * kSheetFrames), 1 - corner.y / kSide}};
       }
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
-                   indices.data());
-    glFinish();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
   });
+  glDeleteBuffers(1, &buffer);
+  return seconds;
 }
 
 }  // namespace

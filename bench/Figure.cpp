@@ -17,11 +17,14 @@ class MedianReporter : public benchmark::BenchmarkReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") seconds = run.GetAdjustedRealTime();
+      if (run.aggregate_name != "median") continue;
+      seconds = run.GetAdjustedRealTime();
+      threadSeconds = run.GetAdjustedCPUTime();
     }
   }
 
   double seconds = 0;
+  double threadSeconds = 0;
 };
 
 }  // namespace
@@ -30,7 +33,14 @@ void printFigure(std::string_view name, double measured, double limit) {
   fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
 }
 
-double secondsPerCall(const std::function<void()>& work) {
+namespace {
+
+struct Times {
+  double seconds;
+  double threadSeconds;
+};
+
+Times timed(const std::function<void()>& work) {
   benchmark::RegisterBenchmark("work",
                                [&work](benchmark::State& state) {
                                  while (state.KeepRunning()) work();
@@ -41,7 +51,13 @@ double secondsPerCall(const std::function<void()>& work) {
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::ClearRegisteredBenchmarks();
-  return reporter.seconds;
+  return {reporter.seconds, reporter.threadSeconds};
 }
+
+}  // namespace
+
+double secondsPerCall(const std::function<void()>& work) { return timed(work).seconds; }
+
+double threadSecondsPerCall(const std::function<void()>& work) { return timed(work).threadSeconds; }
 
 }  // namespace bench

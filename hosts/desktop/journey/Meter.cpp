@@ -10,6 +10,7 @@
 #include <fstream>
 #include <utility>
 
+#include "hosts/desktop/journey/HeapCount.h"
 #include "hosts/desktop/journey/Script.h"
 
 namespace journey {
@@ -27,6 +28,11 @@ double processField(const char* file, int position) {
   std::string field;
   for (int i = 0; i < position; ++i) fields >> field;
   return std::stod(field);
+}
+
+double counted(size_t heapBytes) {
+  if (!heap::isCounted()) throw Failure("this build does not count the heap");
+  return static_cast<double>(heapBytes);
 }
 
 double residentPages() { return processField("/proc/self/statm", 2); }
@@ -50,6 +56,7 @@ double peakMebibytes() {
 void Meter::mark() {
   m_isMarked = true;
   m_markedMemory = residentPages();
+  m_markedHeap = static_cast<double>(heap::inUse());
   m_frames.clear();
   m_mostDrawCalls = 0;
 }
@@ -72,6 +79,8 @@ void Meter::endFrame() {
 double Meter::read(std::string_view measure) const {
   if (measure == "since-start") return millisecondsSinceProcessStart();
   if (measure == "memory-peak") return peakMebibytes();
+  if (measure == "heap-peak") return counted(heap::peak()) / 1e6;
+  if (measure == "heap-gained") return (counted(heap::inUse()) - m_markedHeap) / 1e3;
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
   if (measure == "frame-p99") return framePercentile(0.99);

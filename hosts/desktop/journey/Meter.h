@@ -27,6 +27,7 @@ class Meter {
 
   bool m_isMarked = false;
   double m_markedMemory = 0;
+  double m_markedHeap = 0;
   double m_frameMilliseconds = 0;
   std::vector<double> m_frames;
   int m_mostDrawCalls = 0;

@@ -210,8 +210,12 @@ void Traveller::tree(Words&) { fmt::print("On screen:\n{}", describeScreen()); }
 
 void Traveller::figure(Words& words) {
   const std::string name = words.take();
-  const double measured = m_session.meter().read(words.take());
+  double measured = m_session.meter().read(words.take());
   const double limit = words.takeNumber();
+  if (!words.isEmpty()) {
+    if (words.take() != "per") throw Failure("a figure ends in its limit, or in per and a count");
+    measured /= words.takeNumber();
+  }
   fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
 }
 
