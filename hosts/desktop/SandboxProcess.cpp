@@ -47,7 +47,7 @@ SandboxProcess::SandboxProcess(const std::string& program, const std::string& ho
     close(ends[1]);
   }
   try {
-    Log::info("the sandbox listens:{}", readAnswer().substr(std::string_view(" ready").size()));
+    Log::info("the sandbox listens{}", readAnswer().substr(std::string_view(" ready").size()));
   } catch (const std::runtime_error&) {
     stop();
     throw std::runtime_error(program + " did not start");
