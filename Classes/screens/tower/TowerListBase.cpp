@@ -1,5 +1,7 @@
 #include "Classes/screens/tower/TowerListBase.h"
 
+#include <utility>
+
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/tower/TowerRules.h"
@@ -25,8 +27,22 @@ bool TowerListBase::takePress() {
 bool TowerListBase::showLevelTip(std::string_view key) {
   const int level = TowerRules::unlockLevel(key);
   if (LogicPlayer::instance()->BaseLevel >= level) return true;
-  GameMainScene::showTips(uiText("zhao_huan_shi_deng_ji_kai_qi_ti_shi", level));
+  std::string tip = uiText("zhao_huan_shi_deng_ji_kai_qi_ti_shi", level);
+  if (isOnStage()) {
+    GameMainScene::showTips(tip);
+  } else {
+    m_tipsOnEnter.push_back(std::move(tip));
+  }
   return false;
+}
+
+void TowerListBase::onEnter() {
+  LayoutLayer::onEnter();
+  if (m_tipsOnEnter.empty()) return;
+  // After the change of screen, which takes the tips down once it has put this list up.
+  after(0, [this] {
+    for (const std::string& tip : std::exchange(m_tipsOnEnter, {})) GameMainScene::showTips(tip);
+  });
 }
 
 void TowerListBase::showSelectedInfo(int tower) {

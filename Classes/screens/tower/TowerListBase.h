@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Classes/ui/kit/LayoutLayer.h"
 #include "cscommon/protocol/Purchases.h"
@@ -39,10 +41,11 @@ class TowerListBase : public LayoutLayer {
   /// False within a second of the last accepted press; otherwise starts the second anew.
   bool takePress();
 
-  /// Whether the player's level reaches the key's. If not, its tip floats up.
-  static bool showLevelTip(std::string_view key);
+  /// Whether the player's level reaches the key's. If not, its tip floats up, or, while the list is
+  /// being built, as soon as it is on the stage: a change of screen takes the tips down.
+  bool showLevelTip(std::string_view key);
   /// The level tip of the tower's key, for the towers that have one.
-  static void showSelectedInfo(int tower);
+  void showSelectedInfo(int tower);
 
   /// A closed tower says so; a tower with nothing down says that instead; then a free reset, a
   /// bought one, or the VIP tip at the limit of bought ones.
@@ -51,10 +54,14 @@ class TowerListBase : public LayoutLayer {
   /// Jumps the list to the pair of the tower whose map closed.
   static void scrollToTower(engine::ListView& list, int lastTower, int towers);
 
+  void onEnter() override;
+
   int m_selectedTower = -1;
   float m_pressGuard = 0;
 
  private:
   void offerPurchase(int tower, const Entry& entry);
   void buyReset(int tower, int price);
+
+  std::vector<std::string> m_tipsOnEnter;
 };

@@ -38,7 +38,7 @@ TrialSelTowerLayerNew* TrialSelTowerLayerNew::task_Call(int tower) {
   if (tower == 0) tower = SysRandom::clampedDraw(towers);
   if (tower >= 0 && tower < towers) {
     list->setTrialLevel(tower);
-    showSelectedInfo(tower);
+    list->showSelectedInfo(tower);
   }
   return list;
 }
@@ -82,7 +82,7 @@ void TrialSelTowerLayerNew::CreateTrialLevelLayer() {
     if (!canEnter) {
       row->getTowerBg().setTouchable(true);
       row->getTowerBg().setUserData(tower);
-      UIUtil::onClick(row->getTowerBg(), [tower] { showSelectedInfo(tower); });
+      UIUtil::onClick(row->getTowerBg(), [this, tower] { showSelectedInfo(tower); });
     }
     if (!TowerRules::isOpenToday(map.DATE)) row->setIsOpen(false);
     row->setOpenDate(TowerRules::openDaysText(map.DATE));
