@@ -5,6 +5,18 @@
 namespace {
 
 /// A work grid of the same shape as the map.
+/// The work record of a cell during a route search: the moves from the start, -1 while unvisited,
+/// and the distance to the target.
+struct CellPower {
+  int steps = -1;
+  int distance = 0;
+};
+
+/// The work record of a cell during a reachability search.
+struct CellMask {
+  bool visited = false;
+};
+
 template <typename T>
 class Scratch {
  public:
@@ -56,12 +68,15 @@ void MapCellData::forNeighbours(CellIndex cell, Visit visit) const {
 std::vector<CellIndex> MapCellData::findRoute(CellIndex from, CellIndex to) const {
   if (!contains(from)) return {};
   constexpr int kUnvisited = -1;
-  Scratch<int> steps(columns(), rows(), kUnvisited);
-  const auto estimate = [&](CellIndex cell) {
-    return steps[cell] + std::abs(to.x - cell.x) + std::abs(to.y - cell.y);
-  };
+  Scratch<CellPower> power(columns(), rows(), {});
+  for (int x = 0; x < columns(); ++x) {
+    for (int y = 0; y < rows(); ++y)
+      power[{x, y}].distance = std::abs(to.x - x) + std::abs(to.y - y);
+  }
+  const auto steps = [&](CellIndex cell) -> int& { return power[cell].steps; };
+  const auto estimate = [&](CellIndex cell) { return power[cell].steps + power[cell].distance; };
 
-  steps[from] = 0;
+  steps(from) = 0;
   std::vector<CellIndex> open = {from};
   bool reached = false;
   while (!open.empty() && !reached) {
@@ -76,8 +91,8 @@ std::vector<CellIndex> MapCellData::findRoute(CellIndex from, CellIndex to) cons
       break;
     }
     forNeighbours(cell, [&](CellIndex next) {
-      if (steps[next] == kUnvisited && !getCell(next.x, next.y).blocked) {
-        steps[next] = steps[cell] + 1;
+      if (steps(next) == kUnvisited && !getCell(next.x, next.y).blocked) {
+        steps(next) = steps(cell) + 1;
         open.push_back(next);
       }
       return false;
@@ -85,12 +100,12 @@ std::vector<CellIndex> MapCellData::findRoute(CellIndex from, CellIndex to) cons
   }
   if (!reached) return {};
 
-  std::vector<CellIndex> route(steps[to] + 1);
+  std::vector<CellIndex> route(steps(to) + 1);
   CellIndex current = to;
   route.back() = to;
-  for (int step = steps[to] - 1; step >= 0; --step) {
+  for (int step = steps(to) - 1; step >= 0; --step) {
     forNeighbours(current, [&](CellIndex back) {
-      if (steps[back] != step) return false;
+      if (steps(back) != step) return false;
       current = back;
       return true;
     });
@@ -102,8 +117,8 @@ std::vector<CellIndex> MapCellData::findRoute(CellIndex from, CellIndex to) cons
 template <typename Sought>
 bool MapCellData::canReach(CellIndex from, Sought isSought) const {
   if (!contains(from)) return false;
-  Scratch<char> visited(columns(), rows(), 0);
-  visited[from] = 1;
+  Scratch<CellMask> mask(columns(), rows(), {});
+  mask[from].visited = true;
   std::vector<CellIndex> work = {from};
   while (!work.empty()) {
     const CellIndex index = work.back();
@@ -112,8 +127,8 @@ bool MapCellData::canReach(CellIndex from, Sought isSought) const {
     if (cell.blocked) continue;
     if (isSought(cell.type)) return true;
     forNeighbours(index, [&](CellIndex next) {
-      if (!visited[next] && !getCell(next.x, next.y).blocked) {
-        visited[next] = 1;
+      if (!mask[next].visited && !getCell(next.x, next.y).blocked) {
+        mask[next].visited = true;
         work.push_back(next);
       }
       return false;
@@ -123,9 +138,8 @@ bool MapCellData::canReach(CellIndex from, Sought isSought) const {
 }
 
 bool MapCellData::isHasMonsterOrTeleportInArea(CellIndex from) const {
-  return canReach(from, [](CellType type) {
-    return type == CellType::Monster || type == CellType::Teleport;
-  });
+  return canReach(
+      from, [](CellType type) { return type == CellType::Monster || type == CellType::Teleport; });
 }
 
 bool MapCellData::isHasMonsterInArea(CellIndex from) const {

@@ -692,3 +692,68 @@ TEST_F(SandboxTest, AServantIsWashedRaisedCalledAndSoldOnlyAsItsRowsAllow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SandboxTest, TrialTowersCountTheirMonstersAndLeadUpFloorByFloor) {
+  const auto client = enterAs("veteran");
+  const auto& tower = [&]() -> const PBTrialTowerItemWraper& {
+    return client->values.TrialTower[0];
+  };
+  EXPECT_EQ(tower().ResetLeft, 1);
+  EXPECT_EQ(tower().LastMonster, -1);
+
+  // Refused: another floor, a number past the map's monsters, a tower that is not there.
+  for (const CSTrialTowerFinishMonsterWraper& wrong :
+       {CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 1, .Monster = 0},
+        CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 3},
+        CSTrialTowerFinishMonsterWraper{.Tower = 9, .Level = 0, .Monster = 0}}) {
+    client->ask(wrong);
+    EXPECT_FALSE(client->reply<SCNoticeTrialTowerPrizeWraper>()) << wrong.Tower << wrong.Monster;
+  }
+  // Nothing down: no reset.
+  client->ask(CSTrialTowerResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(tower().ResetLeft, 1);
+
+  for (const int monster : {0, 2}) {
+    client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = monster});
+    const PBBattlePrizeWraper prize = client->reply<SCNoticeTrialTowerPrizeWraper>().value().Prize;
+    EXPECT_GT(prize.Exp, 0);
+    EXPECT_EQ(prize.Diamond, 0);
+    EXPECT_EQ(prize.FriendPoint, 0);
+  }
+  EXPECT_EQ(tower().Monster, 0b101);
+  EXPECT_EQ(tower().LastMonster, 2);
+  client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 2});
+  EXPECT_FALSE(client->reply<SCNoticeTrialTowerPrizeWraper>()) << "a monster falls once";
+
+  // A floor with a monster standing does not lead up.
+  client->ask(CSTrialTowerFinishTowerWraper{});
+  EXPECT_EQ(tower().Level, 0);
+  client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 1});
+  client->ask(CSTrialTowerFinishTowerWraper{});
+  EXPECT_EQ(tower().Level, 1);
+  EXPECT_EQ(tower().Monster, 0);
+  EXPECT_EQ(tower().LastMonster, -1);
+
+  client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 1, .Monster = 0});
+  client->ask(CSTrialTowerResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(std::tuple(tower().ResetLeft, tower().Level, tower().Monster), std::tuple(0, 0, 0));
+  client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 0});
+  client->ask(CSTrialTowerResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(tower().Monster, 1) << "no reset left";
+}
+
+TEST_F(SandboxTest, SetReachesIntoListsAndRecords) {
+  command("player veteran");
+  command("set TrialTower[1].Monster 5");
+  command("is TrialTower[1].Monster 5");
+  command("set DanChallenge.MapId 2011");
+  command("is DanChallenge.MapId 2011");
+  EXPECT_NE(m_server->execute("is TrialTower[1].Monster 4"), "ok");
+  EXPECT_NE(m_server->execute("set TrialTower[1].Nothing 4"), "ok");
+  EXPECT_NE(m_server->execute("set TrialTower[50].Level 1"), "ok");
+  EXPECT_NE(m_server->execute("set TrialTower[0] 1"), "ok");
+}
+
+}  // namespace

@@ -40,7 +40,7 @@ void TalkEventLayer::addEventSet(std::vector<EventElement> rows, int type) {
   cancel(m_tick);
   m_tick = every(kTickSeconds, [this] { tick(); });
   m_battleAllowed = true;
-  m_battle = Battle::None;
+  m_battle = RandomBattleType::None;
   m_id1 = m_id2 = -1;
   m_monsters.clear();
   m_rows = std::move(rows);
@@ -52,7 +52,8 @@ void TalkEventLayer::addEventSet(std::vector<EventElement> rows, int type) {
     const int monster = CellMapTableUtil::instance()->getCellMonsterIndex(m_mapId, cell.x, cell.y);
     if (monster != -1) m_monsters.push_back(monster);
   }
-  if (m_type == static_cast<int>(Type::Ahead)) m_map->keepAllNotKillMonster(m_monsters);
+  if (m_type == static_cast<int>(RandomTalkEventType::Ahead))
+    m_map->keepAllNotKillMonster(m_monsters);
 
   m_step = 1;
   m_current = rowOfStep(m_step).value_or(EventElement{});
@@ -71,14 +72,14 @@ void TalkEventLayer::doCurrentStep() {
     case Speech: {
       const auto cell = m_current.ID1 == -1 ? std::nullopt : cellOf(m_current.ID1);
       const engine::Vec2 point = m_current.ID1 == -1 ? m_map->getPlayerLocation()
-                                 : cell             ? m_map->mapIndexToScreenPos(*cell)
-                                                    : engine::Vec2{};
+                                 : cell              ? m_map->mapIndexToScreenPos(*cell)
+                                                     : engine::Vec2{};
       m_bubble->reSetBox(point, m_current.TEXT);
       break;
     }
-    case TurningBattle: return intoBattle(Battle::Turns);
-    case PlainBattle: return intoBattle(Battle::Plain);
-    case LeavingBattle: return intoBattle(Battle::Leaves);
+    case TurningBattle: return intoBattle(RandomBattleType::Turns);
+    case PlainBattle: return intoBattle(RandomBattleType::Plain);
+    case LeavingBattle: return intoBattle(RandomBattleType::Leaves);
     case Leave:
     case LeaveAhead:
       m_map->SetMonsterDisappear(m_current.ID1, kSilent);
@@ -93,7 +94,7 @@ void TalkEventLayer::completeTaskOf(const EventElement& row) {
   if (row.THROUGH >= kFirstTask && row.THROUGH <= kLastTask) m_map->completeTask(row.THROUGH);
 }
 
-void TalkEventLayer::intoBattle(Battle battle) {
+void TalkEventLayer::intoBattle(RandomBattleType battle) {
   // A step whose figure is on no cell has nothing to fight; the talk goes on at the next touch.
   const auto cell = cellOf(m_current.ID1);
   if (!cell) return;
@@ -119,10 +120,10 @@ void TalkEventLayer::tick() {
 void TalkEventLayer::afterBattle() {
   const bool won = m_map->getBattleField()->isWin();
   if (won) {
-    if (m_battle == Battle::Leaves) {
+    if (m_battle == RandomBattleType::Leaves) {
       m_map->SetMonsterDisappear(m_id1, kSilent);
       m_id1 = -1;
-    } else if (m_battle == Battle::Turns) {
+    } else if (m_battle == RandomBattleType::Turns) {
       m_map->changeImage(m_id1, m_id2);
       m_id2 = -1;
     }
@@ -153,9 +154,10 @@ void TalkEventLayer::stop() {
 
 void TalkEventLayer::endEvent() {
   stop();
-  if (m_battle == Battle::None) {
+  if (m_battle == RandomBattleType::None) {
     m_map->setTalkEventAnswer(true, m_type, m_monsters);
-  } else if ((m_battle == Battle::Plain || m_battle == Battle::Turns) && m_id1 != -1) {
+  } else if ((m_battle == RandomBattleType::Plain || m_battle == RandomBattleType::Turns) &&
+             m_id1 != -1) {
     m_map->SetMonsterDisappear(m_id1, kSilent);
   }
   m_map->activateButtun();

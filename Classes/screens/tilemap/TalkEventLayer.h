@@ -10,15 +10,15 @@
 
 class UIWordLayer;
 
+/// How a talk reports the monsters that leave during it: with its answer, or before it starts.
+enum class RandomTalkEventType { WithAnswer = 1, Ahead = 2 };
+/// What the last battle step of a talk leads to when it is won.
+enum class RandomBattleType { None = 0, Plain = 1, Leaves = 2, Turns = 3 };
+
 /// Plays a tile map's scripted talks: steps of the event table that the player's touches advance,
 /// with speech bubbles, battles, figures that leave or turn into servants, and finished tasks.
 class TalkEventLayer : public engine::Layer {
  public:
-  /// How a talk reports the monsters that leave during it: with its answer, or before it starts.
-  enum class Type { WithAnswer = 1, Ahead = 2 };
-  /// What the last battle step leads to when it is won.
-  enum class Battle { None = 0, Plain = 1, Leaves = 2, Turns = 3 };
-
   /// `grid` is the map's as it opened: monsters beaten since still count as there.
   static TalkEventLayer* create(TmxMapOperations& map, const MapCellData& grid, int mapId) {
     return engine::create<TalkEventLayer>(map, grid, mapId);
@@ -31,11 +31,17 @@ class TalkEventLayer : public engine::Layer {
   void nextStep();
 
  private:
-  enum Step { Speech = 1, TurningBattle = 2, Leave = 3, PlainBattle = 4, LeavingBattle = 5,
-              LeaveAhead = 6 };
+  enum Step {
+    Speech = 1,
+    TurningBattle = 2,
+    Leave = 3,
+    PlainBattle = 4,
+    LeavingBattle = 5,
+    LeaveAhead = 6
+  };
 
   void doCurrentStep();
-  void intoBattle(Battle battle);
+  void intoBattle(RandomBattleType battle);
   void tick();
   void afterBattle();
   void endEvent();
@@ -52,7 +58,7 @@ class TalkEventLayer : public engine::Layer {
   EventElement m_current;
   int m_step = 0;
   int m_type = 0;
-  Battle m_battle = Battle::None;
+  RandomBattleType m_battle = RandomBattleType::None;
   int m_id1 = -1;
   int m_id2 = -1;
   bool m_battleAllowed = true;

@@ -251,7 +251,8 @@ void TmxMapLayer::buildCaption() {
   std::string name = m_row.TEXT;
   if (m_towerIndex == TowerBattleLayer::kDanChallenge) {
     name.clear();
-    for (const RamdonbattleElement& row : RamdonbattleTable::instance()->getAllRamdonbattleElement()) {
+    for (const RamdonbattleElement& row :
+         RamdonbattleTable::instance()->getAllRamdonbattleElement()) {
       if (row.MAP == m_row.ID) {
         name = row.NAME;
         break;
@@ -269,7 +270,8 @@ void TmxMapLayer::buildCaption() {
 
 void TmxMapLayer::addBackButton() {
   engine::TouchGroup* menu = engine::TouchGroup::create(TouchPriority::Window);
-  m_backButton = CCMenuItemSpriteSimple::create("cocosui/tt_fanhui.png", [this] { menuEventClose(); });
+  m_backButton =
+      CCMenuItemSpriteSimple::create("cocosui/tt_fanhui.png", [this] { menuEventClose(); });
   m_backButton->setName("tmx_back");
   m_backButton->setPosition(kBackButtonPosition);
   menu->addChild(m_backButton);
@@ -379,10 +381,10 @@ void TmxMapLayer::applyTeleport(CellIndex cell) {
   }
   // The next level is built before the server hears of it, so that a bad map changes nothing.
   const PBRandomTowerItemWraper tower = LogicPlayer::instance()->getRandomTower(m_towerIndex);
-  TmxMapLayer* next = TmxMapLayer::create(
-      m_towerIndex, static_cast<unsigned>(teleport.TARGET),
-      TowerMasks::levelMask(tower.MonsterGroup, tower.Level + 1), -1, m_close, m_reset,
-      UseRuneType::RandomTowerNextLevel, m_buffs);
+  TmxMapLayer* next =
+      TmxMapLayer::create(m_towerIndex, static_cast<unsigned>(teleport.TARGET),
+                          TowerMasks::levelMask(tower.MonsterGroup, tower.Level + 1), -1, m_close,
+                          m_reset, UseRuneType::RandomTowerNextLevel, m_buffs);
   if (!next) return;
   RandomTowerModule::instance()->requestClearanceRandomLevel(m_towerIndex, levelIndex());
   GameMainScene::switchActiveLayer(next, MoneyBar::Shown);
@@ -431,8 +433,8 @@ bool TmxMapLayer::playerBattle(CellIndex cell) {
   m_teleportLatch = false;
   const auto enemy = MonsterGroupTableUtil::getMonsterServants(
       MonsterGroupTable::instance()->getMonsterGroupElement(id));
-  BattleState state =
-      BattleState::makeBattleState(player.getActiveBattleArray(), enemy, static_cast<int>(lrand48()));
+  BattleState state = BattleState::makeBattleState(player.getActiveBattleArray(), enemy,
+                                                   static_cast<int>(lrand48()));
   state.kind = static_cast<uint32_t>(m_mode);
   m_paused = true;
   switchToBattleField(state, levelIndex(), monster);
@@ -531,7 +533,7 @@ void TmxMapLayer::changeImage(int objectId, int heroId) {
 }
 
 void TmxMapLayer::setTalkEventAnswer(bool success, int type, const std::vector<int>& monsters) {
-  if (success && type == static_cast<int>(TalkEventLayer::Type::WithAnswer)) {
+  if (success && type == static_cast<int>(RandomTalkEventType::WithAnswer)) {
     const int event =
         CellMapTableUtil::instance()->getCellRandomEventIndex(m_row.ID, m_current.x, m_current.y);
     RandomTowerModule::instance()->requestRandomTowerKeepTriggerEvent(m_towerIndex, levelIndex(),

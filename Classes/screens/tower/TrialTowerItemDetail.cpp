@@ -8,6 +8,21 @@
 #include "Classes/screens/tower/TowerListBase.h"
 #include "Classes/ui/servant/ServantLook.h"
 
+namespace {
+
+/// One of a row's monster slots: its picture and its head, shown and hidden together.
+struct Monster {
+  engine::Widget& picture;
+  engine::ImageView& icon;
+
+  void setVisible(bool visible) const {
+    picture.setVisible(visible);
+    icon.setVisible(visible);
+  }
+};
+
+}  // namespace
+
 bool TrialTowerItemDetail::init(const TowerDisplayElement& row, int index) {
   loadLayout("cocosui/shilianta_2.json");
   m_index = index;
@@ -23,8 +38,10 @@ bool TrialTowerItemDetail::init(const TowerDisplayElement& row, int index) {
   for (const int enemy : enemies) {
     if (enemy == -1) continue;
     ++slot;
-    m_layout.setImage(fmt::format("dyimg_icon{}", slot), ServantLook::modelOfFighter(enemy).HEAD);
-    m_layout.setVisible(fmt::format("dyimg_opponent{}", slot), true);
+    const Monster monster{m_layout.get(fmt::format("dyimg_opponent{}", slot)),
+                          m_layout.image(fmt::format("dyimg_icon{}", slot))};
+    monster.icon.load(ServantLook::modelOfFighter(enemy).HEAD);
+    monster.setVisible(true);
   }
   return true;
 }
