@@ -1,6 +1,9 @@
 // The leaderboards: the fifty strongest, and the fifty who charged the most diamonds.
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "cscommon/protocol/Requests.h"
 #include "sandbox/world/Feature.h"
@@ -11,6 +14,13 @@ namespace {
 constexpr int kDiamondsList = 1;
 constexpr int kFightPowerList = 2;
 constexpr int kUnranked = 0;
+constexpr int64_t kFirstRivalId = 201;
+
+/// Made-up players who rank above everyone, so that a list can be full; a command makes them.
+std::vector<Player>& rivals() {
+  static std::vector<Player> made;
+  return made;
+}
 
 int32_t SyncedValues::*measureOf(int type) {
   return type == kDiamondsList ? &SyncedValues::TotalChargeDiamond : &SyncedValues::FightPower;
@@ -22,6 +32,7 @@ std::vector<const Player*> ranked(Context& context, int type) {
   std::vector<const Player*> everyone;
   for (const Player& player : context.world.players()) everyone.push_back(&player);
   for (const Player& neighbour : context.world.neighbours()) everyone.push_back(&neighbour);
+  for (const Player& rival : rivals()) everyone.push_back(&rival);
   std::erase_if(everyone, [&](const Player* player) { return player->*measure <= 0; });
   std::ranges::stable_sort(everyone, std::greater{}, [&](const Player* p) { return p->*measure; });
   return everyone;
@@ -58,9 +69,25 @@ void list(Context& context, const CSTop50ListAskWraper& request) {
   context.reply(reply);
 }
 
+/// "rankings rivals N": that many players stronger and richer than anyone, strongest first.
+void command(Context& context, Arguments& words) {
+  if (words.word() != "rivals") throw std::invalid_argument("rivals N");
+  const int count = words.integer();
+  const Player& model = context.world.neighbours().back();
+  rivals().clear();
+  for (int n = 0; n < count; ++n) {
+    Player& rival = rivals().emplace_back(model);
+    rival.BaseId = kFirstRivalId + n;
+    rival.BaseNickName = fmt::format("Rival {}", n + 1);
+    rival.FightPower = context.player.FightPower + (count - n) * 100;
+    rival.TotalChargeDiamond = context.player.TotalChargeDiamond + (count - n) * 100;
+  }
+}
+
 const Feature kRankings([](Handlers& handlers) {
   handlers.answer(list);
   handlers.onLogin.push_back(showRanks);
+  handlers.commands["rankings"] = command;
 });
 
 }  // namespace
