@@ -12,6 +12,7 @@
 #include "Classes/screens/battle/InterludeAnimation.h"
 #include "Classes/screens/chat/BroadcastLayer.h"
 #include "Classes/screens/chat/Chat.h"
+#include "Classes/screens/chat/TalkManageLayer.h"
 #include "Classes/screens/city/MainMapLayer.h"
 #include "Classes/screens/city/MainMenuMoney.h"
 #include "Classes/screens/corps/CorpMemberUI.h"
@@ -133,7 +134,7 @@ Layer* chatTicker() { return Chat::instance(); }
 
 Node* announcements(OpenedBy opener) { return BroadcastLayer::create(opener); }
 
-Node* chatWindow() { return notAvailable(); }
+Node* chatWindow() { return TalkManageLayer::create(); }
 
 Node* friends() { return FriendListUILayer::create(); }
 

@@ -2,24 +2,18 @@
 
 #include <algorithm>
 
-#include "Classes/modules/TalkModule.h"
-#include "Classes/player/LogicPlayer.h"
+#include "Classes/modules/ChatLines.h"
 
 namespace {
 
+using ChatLines::Kind;
+
 bool isForTicker(const SCTalkWraper& line) {
-  return line.ToPlayer == ChatChannel::World || line.ToPlayer == ChatChannel::System;
+  const Kind kind = ChatLines::kindOf(line);
+  return kind == Kind::World || kind == Kind::System;
 }
 
-bool isPrivate(const SCTalkWraper& line) {
-  return !isForTicker(line) && line.ToPlayer != ChatChannel::Corps &&
-         line.ToPlayer != ChatChannel::Broadcast;
-}
-
-bool concernsPlayer(const SCTalkWraper& line) {
-  const int64_t playerId = LogicPlayer::instance()->BaseId;
-  return line.FromPlayer == playerId || line.ToPlayer == playerId;
-}
+bool isPrivate(const SCTalkWraper& line) { return ChatLines::kindOf(line) == Kind::Private; }
 
 void keepNewest(ChatInbox::Lines& lines, const SCTalkWraper& line, size_t limit) {
   lines.push_back(line);
@@ -50,9 +44,9 @@ bool ChatInbox::popTalkingMsg(SCTalkWraper& line) {
   m_waiting.pop_front();
 
   if (isPrivate(line)) m_hasPrivateNews = false;
-  const bool isOwnPrivate = isPrivate(line) && concernsPlayer(line);
+  const bool isOwnPrivate = isPrivate(line) && ChatLines::concernsPlayer(line);
   if (isOwnPrivate) keepNewest(m_privateHistory, line, kHistoryLength);
-  if (isOwnPrivate || line.ToPlayer == ChatChannel::World) {
+  if (isOwnPrivate || ChatLines::kindOf(line) == Kind::World) {
     keepNewest(m_worldHistory, line, kHistoryLength);
   }
   return true;

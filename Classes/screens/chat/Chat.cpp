@@ -1,9 +1,9 @@
 #include "Classes/screens/chat/Chat.h"
 
 #include "Classes/modules/ChatInbox.h"
+#include "Classes/modules/ChatLines.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/ui/kit/Texts.h"
-#include "cscommon/tables/ServantTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "engine/Actions.h"
 
@@ -17,14 +17,12 @@ constexpr float kCrossingSeconds = 10;
 /// How far to the right of their places in the layout the widgets set out.
 constexpr float kTextLead = 100;
 constexpr float kVipLead = 85;
-/// An `IsEgg` that makes the line a UI text about a player and a servant.
-constexpr int kTemplatedNotice = 11;
-
 std::string tickerText(const SCTalkWraper& line) {
-  if (line.ToPlayer == ChatChannel::World) return "[" + line.FromPlayerName + "]:" + line.Msg;
-  if (line.IsEgg != kTemplatedNotice) return uiText("xi_tong") + " " + line.Msg;
-  const HeroElement& hero = HeroTable::instance()->getHeroElement(static_cast<int>(line.ServantId));
-  return uiText(line.TableId, line.PlayerName, hero.NAME);
+  if (ChatLines::kindOf(line) == ChatLines::Kind::World) {
+    return "[" + line.FromPlayerName + "]:" + line.Msg;
+  }
+  if (ChatLines::isTemplatedNotice(line)) return ChatLines::systemText(line);
+  return uiText("xi_tong") + " " + line.Msg;
 }
 
 }  // namespace
@@ -61,9 +59,9 @@ void Chat::recieveMsg() {
 }
 
 void Chat::updateAddTips() {
-  const AnnouncementTable& table = *AnnouncementTable::instance();
-  if (m_nextAnnouncement > std::ssize(table.getAllAnnouncementElement())) m_nextAnnouncement = 1;
-  m_queue.push_back({.Msg = table.getAnnouncementElement(m_nextAnnouncement++).TEXT});
+  m_nextAnnouncement = ChatLines::announcementKey(m_nextAnnouncement);
+  m_queue.push_back(
+      {.Msg = AnnouncementTable::instance()->getAnnouncementElement(m_nextAnnouncement++).TEXT});
   upDateSmallTip();
 }
 
