@@ -14,6 +14,7 @@
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/servant/ServantLook.h"
 #include "cscommon/base/TextFormat.h"
+#include "cscommon/battle/ReportBattle.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/ItemTables.h"
@@ -160,8 +161,7 @@ void ArenaPreChallengeLayerNew::startBattle() {
     return GameMainScene::switchActiveLayer(PrepareArenaLayerNew::create(m_report.ArenaIndex));
   }
   const LogicPlayer::Team left = player().getActiveBattleArray();
-  switchToBattleField(
-      BattleState::makeBattleState(left, m_report.DefServant, static_cast<int>(lrand48())));
+  switchToBattleField(makeBattleState(left, m_report, static_cast<int>(lrand48())));
 }
 
 void ArenaPreChallengeLayerNew::switchToBattleField(const BattleState& state) {
