@@ -311,6 +311,9 @@ TEST_F(MaterialShopTest, ARefreshShowsItsGoodsAndABoughtGoodsIsSoldOnce) {
 
   tap(*cell(0));
   tap("dybtn_buy");
+  // While the purchase is on its way the cells take no touch.
+  tap(*cell(0));
+  EXPECT_EQ(stage().find("buycomfirm.json"), nullptr);
   receive(SCDynamicShopBuyWraper{.error = MaterialShop::None, .itemid = 1003004});
   at(1002);
   EXPECT_NE(findArmature(*stage().find("dylv_shopList")), nullptr);
