@@ -4,7 +4,8 @@
 
 #include "engine/armature/Armature.h"
 
-/// The numbers are those that the tile map's avatar passes: 3 as it moves left, 4 as it moves right.
+/// The numbers are those that the tile map's avatar passes: 3 as it moves left, 4 as it moves
+/// right.
 enum class DirType { None, Up, Down, Left, Right, Standing };
 
 /// The figure of the player's family that walks the tile maps.

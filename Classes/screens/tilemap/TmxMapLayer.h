@@ -44,9 +44,8 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   static TmxMapLayer* create(int towerIndex, unsigned cellMapId, int64_t killedMonsterMask,
                              int startMonsterIndex, Callback close, Callback reset,
                              UseRuneType mode, AllBuffDisplay buffs) {
-    return engine::create<TmxMapLayer>(towerIndex, cellMapId, killedMonsterMask,
-                                       startMonsterIndex, std::move(close), std::move(reset),
-                                       mode, std::move(buffs));
+    return engine::create<TmxMapLayer>(towerIndex, cellMapId, killedMonsterMask, startMonsterIndex,
+                                       std::move(close), std::move(reset), mode, std::move(buffs));
   }
   bool init(int towerIndex, unsigned cellMapId, int64_t killedMonsterMask, int startMonsterIndex,
             Callback close, Callback reset, UseRuneType mode, AllBuffDisplay buffs);

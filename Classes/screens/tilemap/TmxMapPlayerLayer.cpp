@@ -27,7 +27,8 @@ void TmxMapPlayerLayer::runWithRoute(const std::vector<CellIndex>& route) {
   m_moving = false;
   m_directionChosen = false;
   m_points = {position()};
-  for (const CellIndex& cell : route) m_points.push_back(MapGeometry::mapIndexToMapPos(cell, m_rows));
+  for (const CellIndex& cell : route)
+    m_points.push_back(MapGeometry::mapIndexToMapPos(cell, m_rows));
   if (m_points.size() < 3) return;
   // Standing past the start cell's centre toward the next cell, it walks on rather than back.
   const Vec2 here = m_points[0];

@@ -62,16 +62,16 @@ void TowerBattleLayer::reportVictory() {
   // A prize that came after an earlier battle had given up on it is not this battle's.
   if (m_towerIndex == kDanChallenge) {
     MainCityModule::instance()->dropBattlePrizes();
-    m_report = MainCityModule::instance()->requestChallengeFinishMonster(
-        static_cast<int16_t>(m_monster));
+    m_report =
+        MainCityModule::instance()->requestChallengeFinishMonster(static_cast<int16_t>(m_monster));
     return;
   }
   TrialTowerModule::instance()->dropBattlePrizes();
   m_report = isRandomTower(m_state.kind)
-                 ? RandomTowerModule::instance()->requestRandomTowerKeepMonster(
-                       m_towerIndex, m_level, m_monster)
-                 : TrialTowerModule::instance()->requestFinishTrialTowerMonster(
-                       m_towerIndex, m_level, m_monster);
+                 ? RandomTowerModule::instance()->requestRandomTowerKeepMonster(m_towerIndex,
+                                                                                m_level, m_monster)
+                 : TrialTowerModule::instance()->requestFinishTrialTowerMonster(m_towerIndex,
+                                                                                m_level, m_monster);
 }
 
 bool TowerBattleLayer::popPrize(PBBattlePrizeWraper& prize) const {
@@ -83,8 +83,8 @@ void TowerBattleLayer::awaitPrize(float seconds) {
   Audio::stopMusic();
   if (PBBattlePrizeWraper prize; popPrize(prize)) {
     m_win = true;
-    return showResult(BattleResultWindow::createVictory(prize, [this] { menuEndEvent(); },
-                                                        BattleResultWindow::Host::TileMap));
+    return showResult(BattleResultWindow::createVictory(
+        prize, [this] { menuEndEvent(); }, BattleResultWindow::Host::TileMap));
   }
   if (WaitRequestLayer::isRequestInProcess(m_report)) return;
   m_secondsSinceAnswer += seconds;

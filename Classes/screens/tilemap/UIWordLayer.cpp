@@ -33,7 +33,8 @@ void UIWordLayer::reSetBox(Vec2 point, std::string_view text) {
   engine::Widget& bubble = m_layout.get("dyimg_talkimg");
   engine::Label& words = m_layout.label("dylab_talkword");
   // The words turn with the bubble and once more on their own, so they read the right way.
-  for (engine::Node* node : {static_cast<engine::Node*>(&bubble), static_cast<engine::Node*>(&words)}) {
+  for (engine::Node* node :
+       {static_cast<engine::Node*>(&bubble), static_cast<engine::Node*>(&words)}) {
     node->setRotationY(placement.mirrored ? 180 : 0);
     node->setRotationX(placement.flipped ? 180 : 0);
   }

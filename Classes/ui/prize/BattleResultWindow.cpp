@@ -43,9 +43,8 @@ bool BattleResultWindow::init(const PBBattlePrizeWraper& prize, OnQuit onQuit, H
   m_host = host;
   build(/*won=*/true, std::move(onQuit));
   showPrizes(prize);
-  m_layout.setText("dylab_player_coin_num", host == Host::TileMap
-                                                ? std::to_string(prize.Coin)
-                                                : Goods::timesText(prize.Coin));
+  m_layout.setText("dylab_player_coin_num", host == Host::TileMap ? std::to_string(prize.Coin)
+                                                                  : Goods::timesText(prize.Coin));
   m_layout.setText("dylab_player_exp_num", Goods::gainText(prize.Exp));
   m_layout.get("dyimg_win").runAction(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
   SoundMgr::instance()->playEffect("sound/win.mp3");
@@ -85,7 +84,8 @@ void BattleResultWindow::build(bool won, OnQuit onQuit) {
 void BattleResultWindow::showPlayer() {
   const LogicPlayer& player = *LogicPlayer::instance();
   const int levelExp = MasterTable::instance()->getMasterElement(player.BaseLevel).EXP;
-  m_layout.setImage("dyimg_player_icon", ServantLook::modelOfFighter(captainOf(player).IdType).HEAD);
+  m_layout.setImage("dyimg_player_icon",
+                    ServantLook::modelOfFighter(captainOf(player).IdType).HEAD);
   m_layout.setText("dylab_player_name", player.BaseNickName);
   m_layout.bar("dypb_exp").setPercent(std::trunc(percentOf(player.BaseExp, levelExp)));
 }

@@ -59,8 +59,8 @@ TEST(MapCellData, FindsNoRouteToABlockedWalledOffOrMissingCell) {
       "..#.",
       "###.",
   });
-  for (const CellIndex target : {CellIndex{2, 0}, CellIndex{3, 0}, CellIndex{9, 0},
-                                 CellIndex{-1, -1}}) {
+  for (const CellIndex target :
+       {CellIndex{2, 0}, CellIndex{3, 0}, CellIndex{9, 0}, CellIndex{-1, -1}}) {
     EXPECT_THAT(grid.findRoute({0, 0}, target), IsEmpty()) << target.x << "," << target.y;
   }
   EXPECT_THAT(grid.findRoute({-1, 0}, {0, 0}), IsEmpty());

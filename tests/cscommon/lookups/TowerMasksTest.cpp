@@ -12,8 +12,8 @@ TEST(TowerMasks, NumbersPastTheTopAndMissingOnesShareTheTopBit) {
   const struct {
     int number;
     int64_t bit;
-  } cases[] = {{0, 1}, {3, 8}, {62, int64_t{1} << 62}, {63, kTop}, {64, kTop}, {500, kTop},
-               {-1, kTop}};
+  } cases[] = {{0, 1},      {3, 8},    {62, int64_t{1} << 62}, {63, kTop}, {64, kTop},
+               {500, kTop}, {-1, kTop}};
   for (const auto& [number, bit] : cases) {
     EXPECT_EQ(TowerMasks::withBit(0, number), bit) << number;
     EXPECT_TRUE(TowerMasks::isSet(bit, number)) << number;

@@ -16,7 +16,7 @@ TEST(MapGeometry, ConvertsBetweenCellsAndMapPositions) {
     CellIndex cell;
   } cases[] = {
       {{53, 802}, {0, 0}}, {{106.9f, 749}, {0, 0}}, {{107, 748}, {1, 1}},
-      {{0, 0}, {0, 7}},    {{0, 106}, {0, 7}},     {{0, 107}, {0, 6}},
+      {{0, 0}, {0, 7}},    {{0, 106}, {0, 7}},      {{0, 107}, {0, 6}},
   };
   for (const auto& [position, cell] : cases) {
     EXPECT_EQ(mapPosToMapIndex(position, kRows), cell) << position.x << "," << position.y;
