@@ -84,6 +84,8 @@ void challenge(Context& context, const CSArenaChallengeWraper& request) {
     return context.reply(report);
   }
   --player.DayLimitArenaLeftChallengeTimes;
+  // A vacant platform goes by its own name.
+  report.DeferName = platform(request.Type).NAME;
   if (const Player* holder = context.world.findById(holders(context)[request.Type])) {
     report.DefID = holder->BaseId;
     report.DefServant = holder->team();

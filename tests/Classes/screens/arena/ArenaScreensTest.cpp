@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Classes/modules/RankModule.h"
+#include "Classes/screens/arena/ArenaPreChallengeLayerNew.h"
 #include "Classes/screens/arena/PrepareArenaLayerNew.h"
 #include "Classes/screens/arena/RankListLayer.h"
+#include "cscommon/protocol/Requests.h"
 #include "tests/Classes/ui/servant/ServantTest.h"
 
 namespace {
@@ -65,6 +67,27 @@ TEST_F(ArenaScreensTest, ThePlatformAskedForIsSelectedAndTheCostStartsAtNothing)
   run(0.3f);
   EXPECT_EQ(arena->layout().label("dylab_the_title").text(), "");
   EXPECT_FALSE(arena->layout().get("dyimg_zhanling").isVisible());
+}
+
+TEST_F(ArenaScreensTest, AFightNeedsACaptainAndAVacantPlatformIsWonWithoutOne) {
+  own(0, kCorin);
+  player().BattleArrayGroup[0] = {.CaptainIndex = -1,
+                                  .BattleChar = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+  SCBattleReportDetailWraper report{.ArenaIndex = 3, .AtkID = 1001};
+  ArenaPreChallengeLayerNew* leaderless = add(ArenaPreChallengeLayerNew::create(report));
+  tap("btn_begin");
+  run(0.5f);
+  EXPECT_TRUE(m_server.requests().empty());
+  leaderless->removeFromParent();
+
+  player().BattleArrayGroup[0].CaptainIndex = 0;
+  add(ArenaPreChallengeLayerNew::create(report));
+  tap("btn_begin");
+  run(0.5f);
+  const auto result = sent<CSArenaBattleResultWraper>(1);
+  EXPECT_EQ(result.ArenaIndex, 3);
+  EXPECT_EQ(result.isWin, 1);
+  EXPECT_EQ(result.ArrArenaBattleResult.CaptainIndex, 0);
 }
 
 }  // namespace
