@@ -6,6 +6,7 @@
 #include "Classes/modules/BattleModule.h"
 #include "Classes/modules/CheckInModule.h"
 #include "Classes/modules/CorpsModule.h"
+#include "Classes/modules/EggModule.h"
 #include "Classes/modules/EquipmentModule.h"
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/modules/FriendModule.h"
@@ -14,6 +15,7 @@
 #include "Classes/modules/MainCityModule.h"
 #include "Classes/modules/RandomTowerModule.h"
 #include "Classes/modules/RankModule.h"
+#include "Classes/modules/RuneModule.h"
 #include "Classes/modules/SpellModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TaskModule.h"
@@ -54,6 +56,7 @@ void createModules() {
   BattleModule::instance();
   CheckInModule::instance();
   CorpsModule::instance();
+  EggModule::instance();
   EquipmentModule::instance();
   FriendAssistModule::instance();
   FriendModule::instance();
@@ -63,6 +66,7 @@ void createModules() {
   PlayerModule::instance();
   RandomTowerModule::instance();
   RankModule::instance();
+  RuneModule::instance();
   SpellModule::instance();
   TalkModule::instance();
   TaskModule::instance();

@@ -15,7 +15,23 @@ class SpellModule : public Module<SpellModule> {
   static constexpr int kNoAnswer = -1;
   enum class CodeStep { Check = -1, Take = 1 };
 
+  /// The spell id that a split of potential points sends.
+  static constexpr int kNoSpell = -1;
+  /// The points that one random split hands out.
+  static constexpr int kSplitPoints = 20;
+  /// Life, physical attack and defence, magic attack and defence, critical and dodge.
+  static constexpr size_t kAttributes = 7;
+
   ErrorCode initialize() override;
+
+  /// Makes a spell of the first seven servants, by pack index.
+  uint16_t requestCreateSpell(const std::vector<int>& servantIndexes, int spellId);
+  /// Pays for a random split of a servant's potential points.
+  uint16_t requestGetOutPotentailPoint();
+  /// Adds the values, in the attributes' order, to the servant's potential, and spends that many
+  /// points, or a spell's.
+  uint16_t requestSaveHeroData(const std::vector<int>& values, int packIndex, int spellId,
+                               int potentialPoint);
 
   /// Asks whether a code of the tables is good (`Check`), or takes its gift (`Take`).
   uint16_t requestExchangeCode(int excodeid, CodeStep step);

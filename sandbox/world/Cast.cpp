@@ -22,6 +22,8 @@ constexpr int kHelperPlace = 5;
 constexpr int kFirstNeighbourId = 101;
 constexpr int kFirstBagItem = 1001000;
 constexpr int kEveryGuideStep = -1;
+constexpr int kVigourMark = 1020001;
+constexpr int kMightSeal = 1020005;
 
 /// The servant type in each place of a line-up; 0 leaves it empty. The family's servant leads.
 using Team = std::array<int, 10>;
@@ -118,6 +120,11 @@ Player veteran(int64_t id, std::string_view nickname, size_t servants) {
   Servant& spare = player.servant(static_cast<int>(kVeteranTeam.size()));
   setSkillLevel(spare.HandSkillID, 7);
   setSkillLevel(spare.PassiveSkillID, 5);
+  // Potential to spend on the captain, one point short of a split on the next, and two spells.
+  player.servant(0).PotentialPoint = 45;
+  player.servant(1).PotentialPoint = 19;
+  player.grant(kVigourMark, 3);
+  player.grant(kMightSeal, 1);
   return player;
 }
 

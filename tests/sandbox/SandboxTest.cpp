@@ -691,6 +691,96 @@ TEST_F(SandboxTest, AServantIsWashedRaisedCalledAndSoldOnlyAsItsRowsAllow) {
   EXPECT_EQ(client->values.ServantPack[called->HeroIndex].IdType, -1);
 }
 
+TEST_F(SandboxTest, ASummonPaysWithScrollsThenCurrencyAndNeedsRoomForAll) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto owned = [&] {
+    return std::ranges::count_if(client->values.ServantPack,
+                                 [](const auto& servant) { return servant.IdType > 0; });
+  };
+  const auto scrolls = [&](int item) {
+    const auto found = std::ranges::find(client->values.ItemPack, item, &PBItemDataWraper::Id);
+    return found != client->values.ItemPack.end() ? found->Count : 0;
+  };
+
+  client->ask(CSEggWraper{.Data = 21, .Type = 2});
+  const auto left = client->reply<SCEggLeftWraper>();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->Type, 2);
+  EXPECT_EQ(left->Left[3], EggTable::instance()->getEggElement(2).NUMBER3);
+
+  const auto before = owned();
+  const int diamondScrolls = scrolls(1008003);
+  const int lucky = client->values.Luckyvalue;
+  client->ask(CSPickEggWraper{.PickType = 2, .PicknumType = 11});
+  const auto result = client->reply<SCPickServantWraper>();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(owned(), before + 10);
+  EXPECT_EQ(diamondScrolls - scrolls(1008003), 10);
+  EXPECT_EQ(client->values.Luckyvalue, lucky + 10);
+  for (const int packIndex : result->ServantTypeId) {
+    EXPECT_GT(client->values.ServantPack.at(packIndex).IdType, 0) << "pack indices, synced first";
+  }
+
+  command("take 1008001 99");
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSPickEggWraper{.PickType = 1, .PicknumType = 10});
+  EXPECT_EQ(coins - client->values.MoneyCoin, EggTable::instance()->getEggElement(1).MONEY1);
+  for (const auto& wrong : {CSPickEggWraper{.PickType = 4, .PicknumType = 10},
+                            CSPickEggWraper{.PickType = 1, .PicknumType = 12}}) {
+    client->ask(wrong);
+    EXPECT_FALSE(client->reply<SCPickServantWraper>());
+  }
+  EXPECT_EQ(owned(), before + 11);
+}
+
+TEST_F(SandboxTest, SevenSparesMakeASpellAndPotentialIsSpentBySplitOrSpell) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto spells = [&](int id) {
+    const auto found = std::ranges::find(client->values.SpellPack, id, &PBSpellDataWraper::Id);
+    return found != client->values.SpellPack.end() ? found->Count : 0;
+  };
+  const auto captain = [&] { return client->values.ServantPack[0]; };
+  ASSERT_EQ(spells(1020001), 3);
+  ASSERT_EQ(spells(1020005), 1);
+
+  CSCreateSpellWraper create{.ServantIdxs = {20, 21, 22, 23, 24, 25, 0}, .SpellId = 1020009};
+  client->ask(create);
+  EXPECT_EQ(spells(1020009), 0) << "the captain stands in the line-up";
+  create.ServantIdxs = {20, 21, 22, 23, 24, 25, 25};
+  client->ask(create);
+  EXPECT_EQ(spells(1020009), 0) << "six distinct";
+  create.ServantIdxs[6] = 26;
+  client->ask(create);
+  EXPECT_EQ(spells(1020009), 1);
+  EXPECT_EQ(client->values.ServantPack[26].IdType, -1);
+
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSGetOutPotentailPointWraper{});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000);
+
+  const int life = captain().Life;
+  client->ask(CSSaveHeroDataWraper{.ServantIdx = 0, .PotentailPoint = 20, .life = 21, .ad = -1});
+  EXPECT_EQ(captain().PotentialPoint, 45) << "a negative value";
+  client->ask(CSSaveHeroDataWraper{.ServantIdx = 0, .PotentailPoint = 20, .life = 15, .ad = 5});
+  EXPECT_EQ(captain().PotentialPoint, 25);
+  EXPECT_EQ(captain().PotentialLife, 15);
+  EXPECT_EQ(captain().Life, life + 15);
+  EXPECT_EQ(captain().PotentialAp, 5);
+  client->ask(CSSaveHeroDataWraper{.ServantIdx = 1, .PotentailPoint = 20, .life = 20});
+  EXPECT_EQ(client->values.ServantPack[1].PotentialPoint, 19);
+
+  const int diamonds = client->values.MoneyDiamond;
+  client->ask(CSSaveHeroDataWraper{.ServantIdx = 0, .SpellId = 1020001, .PotentailPoint = 10});
+  EXPECT_EQ(captain().PotentialPoint, 15);
+  EXPECT_EQ(captain().PotentialLife, 25);
+  EXPECT_EQ(spells(1020001), 2);
+  EXPECT_EQ(diamonds - client->values.MoneyDiamond, 10);
+  client->ask(CSSaveHeroDataWraper{.ServantIdx = 0, .SpellId = 1020005, .PotentailPoint = 20});
+  EXPECT_EQ(spells(1020005), 1) << "too few points for its value";
+}
+
 }  // namespace
 
 namespace {
