@@ -17,6 +17,7 @@
 #include "Classes/screens/city/MainMenuMoney.h"
 #include "Classes/screens/corps/CorpMemberUI.h"
 #include "Classes/screens/corps/CorpsBgUI.h"
+#include "Classes/screens/equipment/EquipmentLayer.h"
 #include "Classes/screens/friends/FriendListUILayer.h"
 #include "Classes/screens/login/LoginLayer.h"
 #include "Classes/screens/login/SelectInfoLayer.h"
@@ -103,7 +104,7 @@ Node* summoningHall() { return notAvailable(); }
 
 Node* commandSpells() { return notAvailable(); }
 
-Node* equipment() { return notAvailable(); }
+Node* equipment() { return EquipmentLayer::create(); }
 
 Node* materialShop() { return EquipmentShopLayer::create(); }
 

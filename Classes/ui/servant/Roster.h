@@ -11,6 +11,9 @@ struct servantInfo {
   bool inBattle = false;
 };
 
+/// The equipment screens' name for the same entry.
+using ServantData = servantInfo;
+
 /// The player's servants as the screens list them.
 namespace Roster {
 

@@ -23,11 +23,6 @@ constexpr Rank kRanks[] = {
 };
 // clang-format on
 
-struct Grade {
-  int rank;
-  size_t stars;
-};
-
 constexpr Grade kGrades[] = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2},
                              {3, 0}, {3, 1}, {3, 2}, {3, 3}, {4, 0}};
 
@@ -58,6 +53,8 @@ Color legibleEdgeOf(Color text) {
 }  // namespace
 
 const Rank* rank(int number) { return entry(kRanks, number); }
+
+const Grade* grade(int tone) { return entry(kGrades, tone); }
 
 const Rank* rankOfGrade(int tone) {
   const Grade* grade = entry(kGrades, tone);

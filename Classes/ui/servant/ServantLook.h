@@ -27,6 +27,14 @@ struct Rank {
   engine::Color growthColor;
 };
 
+/// Where a grade stands among the classes, and how many stars it shows in its class.
+struct Grade {
+  int rank;
+  size_t stars;
+};
+/// Null for a grade outside 0 to 10.
+const Grade* grade(int tone);
+
 /// These three give null for a value that has no class.
 const Rank* rank(int number);
 const Rank* rankOfGrade(int tone);
