@@ -106,11 +106,8 @@ void ArenaPreChallengeLayerNew::showHead(ImageView& slot,
   const ModelElement& model = ServantLook::modelOf(servant.IdType);
   const Layout head = m_blankHead.clone();
   head.setImage("img_hand", model.HEAD);
-  if (const ServantLook::Rank* rank = ServantLook::rank(model.TONE)) {
-    head.setImage("img_lv_kuang", rank->frame);
-  } else {
-    head.setImage("img_lv_kuang", "");
-  }
+  const ServantLook::Rank* rank = model.valid ? ServantLook::rank(model.TONE) : nullptr;
+  head.setImage("img_lv_kuang", rank ? rank->frame : "");
   head.root().setPosition({0, 0});
   slot.addChild(&head.root());
 }
