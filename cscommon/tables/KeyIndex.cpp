@@ -10,6 +10,7 @@ template <class Key>
 std::optional<std::vector<size_t>> KeyIndex<Key>::assign(std::vector<Key> keys) {
   if (std::ranges::adjacent_find(keys, std::greater_equal()) == keys.end()) {
     m_keys = std::move(keys);
+    buildDirectIndex();
     return std::nullopt;
   }
 
@@ -22,13 +23,33 @@ std::optional<std::vector<size_t>> KeyIndex<Key>::assign(std::vector<Key> keys) 
     m_keys.push_back(key);
     order.push_back(row);
   }
+  buildDirectIndex();
   return order;
 }
 
 template <class Key>
-std::optional<size_t> KeyIndex<Key>::find(KeyView key) const {
+void KeyIndex<Key>::buildDirectIndex() {
+  m_direct.clear();
+  if constexpr (std::is_same_v<Key, int>) {
+    // Worth it while the gaps take a few kilobytes, or a few times the room of the rows' keys.
+    constexpr size_t kPlacesPerKey = 16;
+    constexpr size_t kPlacesAnyway = 1024;
+    if (m_keys.empty()) return;
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(m_keys.back()) - m_keys.front());
+    if (span >= kPlacesPerKey * m_keys.size() + kPlacesAnyway) return;
+    m_lowest = static_cast<unsigned>(m_keys.front());
+    m_direct.assign(span + 1, kNone);
+    for (size_t position = 0; position < m_keys.size(); ++position) {
+      m_direct[static_cast<unsigned>(m_keys[position]) - m_lowest] =
+          static_cast<uint32_t>(position);
+    }
+  }
+}
+
+template <class Key>
+size_t KeyIndex<Key>::search(KeyView key) const {
   const auto found = std::lower_bound(m_keys.begin(), m_keys.end(), key);
-  if (found == m_keys.end() || *found != key) return std::nullopt;
+  if (found == m_keys.end() || *found != key) return kMissing;
   return static_cast<size_t>(found - m_keys.begin());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,8 @@
 namespace table {
 
 /// The keys of a table in ascending order, kept apart from the wide rows so that a search stays in
-/// the cache. `Key` is int or std::string.
+/// the cache. `Key` is int or std::string. Int keys that lie close together are found by their
+/// place in a direct index, with no search.
 template <class Key>
 class KeyIndex {
  public:
@@ -19,10 +21,33 @@ class KeyIndex {
   /// one key, the last), or nothing when they already stand in order.
   std::optional<std::vector<size_t>> assign(std::vector<Key> keys);
 
-  std::optional<size_t> find(KeyView key) const;
+  std::optional<size_t> find(KeyView key) const {
+    const size_t found = position(key);
+    return found == kMissing ? std::nullopt : std::optional(found);
+  }
+
+  /// The same, `kMissing` for none, with nothing to unwrap in a hot loop.
+  static constexpr size_t kMissing = SIZE_MAX;
+  size_t position(KeyView key) const {
+    if constexpr (std::is_same_v<Key, int>) {
+      if (!m_direct.empty()) {
+        const auto offset = static_cast<size_t>(static_cast<unsigned>(key) - m_lowest);
+        return offset < m_direct.size() && m_direct[offset] != kNone ? m_direct[offset] : kMissing;
+      }
+    }
+    return search(key);
+  }
 
  private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  size_t search(KeyView key) const;
+  void buildDirectIndex();
+
   std::vector<Key> m_keys;
+  /// For int keys: the position of key `m_lowest + i` at i, or `kNone`.
+  std::vector<uint32_t> m_direct;
+  unsigned m_lowest = 0;
 };
 
 extern template class KeyIndex<int>;

@@ -79,8 +79,8 @@ class Table {
 
  protected:
   const Row& find(KeyView key) const {
-    const auto position = m_index.find(key);
-    return position ? m_rows[*position] : defaultRow();
+    const size_t position = m_index.position(key);
+    return position != m_index.kMissing ? m_rows[position] : defaultRow();
   }
 
   const std::vector<Row>& rows() const { return m_rows; }
