@@ -10,7 +10,8 @@ namespace wrapper {
 template <class Message, class Wrapper>
 bool parse(Wrapper& target, const void* data, std::size_t length) {
   constexpr std::size_t kLongest = std::numeric_limits<int>::max();
-  Message message;
+  // Parsing clears it first; kept, it keeps the room of its parts from one record to the next.
+  thread_local Message message;
   if (length > kLongest || !message.ParseFromArray(data, static_cast<int>(length))) return false;
   target.init(message);
   return true;
