@@ -1,9 +1,14 @@
-// sync-apply: decoding and applying a full pack of servants to the player, over protobuf's
-// parse of the same records alone.
+// sync-apply: decoding and applying a full pack of servants to the player, over protobuf's parse
+// of the same records alone, each into a message of its own. The two take turns in rounds, so that
+// a change in the machine's load meets both.
+//
+// Parsing each record into a new message, as before the decoder reused one, puts it over.
 
 #include <benchmark/benchmark.h>
 #include <dbsync.pb.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "Classes/player/LogicPlayer.h"
@@ -13,7 +18,8 @@
 
 namespace {
 
-constexpr double kLimit = 1.5;
+constexpr double kLimit = 0.8;
+constexpr int kRounds = 5;
 
 PBPlayerServantCoreWraper grownServant(int n) {
   PBPlayerServantCoreWraper servant{.Level = 1 + n % 60,
@@ -37,17 +43,22 @@ int main() {
   const std::vector<std::string> bodies =
       SyncStream::packIntoBodies(SyncStream::encodeChanges(*LogicPlayer::instance(), *hoarder));
 
-  const double parse = bench::secondsPerCall([&] {
-    for (const std::string& record : records) {
-      PBPlayerServantCore message;
-      benchmark::DoNotOptimize(message.ParseFromString(record));
-    }
-  });
-  const double apply = bench::secondsPerCall([&] {
-    for (const std::string& body : bodies) PlayerModule::instance()->msgSyncData(body);
-  });
+  std::array<double, kRounds> ratios{};
+  for (double& ratio : ratios) {
+    const double parse = bench::threadSecondsPerCall([&] {
+      for (const std::string& record : records) {
+        PBPlayerServantCore message;
+        benchmark::DoNotOptimize(message.ParseFromString(record));
+      }
+    });
+    const double apply = bench::threadSecondsPerCall([&] {
+      for (const std::string& body : bodies) PlayerModule::instance()->msgSyncData(body);
+    });
+    ratio = apply / parse;
+  }
+  std::ranges::sort(ratios);
 
   if (LogicPlayer::instance()->ServantPack != hoarder->ServantPack) return 1;
-  bench::printFigure("sync-apply", apply / parse, kLimit);
+  bench::printFigure("sync-apply", ratios[kRounds / 2], kLimit);
   return 0;
 }

@@ -1,115 +1,135 @@
+// table-load: loading every table of the sample world from its bytes, over the fastest plain walk
+// that decodes the same cells and keeps none. table-lookup: finding rows of the real checkpoint
+// table by key, over std::unordered_map::find of the same rows. Both take turns with their
+// baseline in rounds, so that a change in the machine's load meets both.
+//
+// Searching the sorted keys for each lookup, as before int keys had a direct index, puts the
+// lookup over (about 3); copying each string cell twice as it is read puts the load over.
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <map>
 #include <random>
+#include <unordered_map>
 
 #include "bench/Figure.h"
+#include "cscommon/tables/CF_TableData.h"
 #include "cscommon/tables/Catalogue.h"
 #include "cscommon/tables/Cells.h"
 #include "cscommon/tables/WorldTables.h"
-#include "tools/tablepack/TableWriter.h"
+#include "engine/Files.h"
 
 namespace {
 
 using table::CellKind;
 
-constexpr int kRows = 2000;
-constexpr double kLoadLimit = 5;
-constexpr double kLookupLimit = 0.5;
+constexpr double kLoadLimit = 2;
+constexpr double kLookupLimit = 1.5;
+constexpr int kRounds = 3;
+constexpr int kLookups = 1000;
 
 struct File {
   const table::Entry* entry;
-  std::vector<table::Column> columns;
+  std::vector<CellKind> kinds;
   std::string bytes;
 };
 
-/// As in real tables, the cells of one column are of a size: flags, amounts or ids; names or paths.
-File makeFile(const table::Entry& entry, std::mt19937& random) {
-  constexpr unsigned kIntRanges[] = {10, 5000, 1'000'000};
-  constexpr unsigned kTextLengths[] = {12, 32};
-
-  const std::vector<table::Column> columns = entry.columns();
-  tablepack::TableWriter writer(columns, kRows);
-  for (int row = 0; row < kRows; ++row) {
-    if (columns.front().kind == CellKind::Int) {
-      writer.write(row);
-    } else {
-      writer.write("key_" + std::to_string(kRows + row));
-    }
-    for (size_t i = 1; i < columns.size(); ++i) {
-      if (columns[i].kind == CellKind::Int) {
-        writer.write(static_cast<int>(random() % kIntRanges[i % std::size(kIntRanges)]));
-      } else {
-        writer.write(std::string(random() % kTextLengths[i % std::size(kTextLengths)], 'x'));
-      }
-    }
-  }
-  return {&entry, columns, writer.bytes()};
-}
-
-/// Decodes every cell and keeps none.
-void walk(const File& file) {
+/// Decodes every cell as tightly as it can, and keeps only a sum.
+uint32_t walk(const File& file) {
   const char* at = file.bytes.data();
   const char* end = at + file.bytes.size();
-  const auto skip = [&](CellKind kind) {
+  uint32_t sum = 0;
+  const auto next = [&] {
     int value = 0;
     at = readVarint(at, end, &value);
-    if (kind == CellKind::String) at += value;
-    benchmark::DoNotOptimize(value);
+    sum += static_cast<uint32_t>(value);
+    return value;
   };
-
-  skip(CellKind::Int);
-  skip(CellKind::Int);
-  for (size_t i = 0; i < file.columns.size(); ++i) {
-    skip(CellKind::String);
-    skip(CellKind::Int);
+  const int columns = next();
+  const int rows = next();
+  for (int i = 0; i < columns; ++i) {
+    at += next();
+    next();
   }
-  for (int row = 0; row < kRows; ++row) {
-    for (const table::Column& column : file.columns) skip(column.kind);
-  }
-}
-
-/// Emptying the tables for the next round is counted as part of the load.
-double loadOverWalk(const std::vector<File>& files) {
-  const double load = bench::secondsPerCall([&] {
-    for (const File& file : files) file.entry->clear();
-    for (const File& file : files) {
-      if (!file.entry->loadData(file.bytes)) std::exit(EXIT_FAILURE);
+  for (int row = 0; row < rows; ++row) {
+    for (const CellKind kind : file.kinds) {
+      const int value = next();
+      if (kind == CellKind::String) at += value;
     }
-  });
-  return load / bench::secondsPerCall([&] {
-           for (const File& file : files) walk(file);
-         });
+  }
+  return sum;
 }
 
-double lookupOverMapCopy(std::mt19937& random) {
-  const CheckpointTable& widest = *CheckpointTable::instance();
-  std::map<int, CheckpointElement> map;
-  std::vector<int> keys;
-  for (const CheckpointElement& row : widest.getAllCheckpointElement()) {
-    map[row.ID] = row;
-    keys.push_back(static_cast<int>(random() % kRows));
-  }
+template <size_t N>
+double median(std::array<double, N> values) {
+  std::ranges::sort(values);
+  return values[N / 2];
+}
 
-  const double lookup = bench::secondsPerCall([&] {
-    for (const int key : keys) benchmark::DoNotOptimize(widest.getCheckpointElement(key).EXP3 + 1);
-  });
-  return lookup / bench::secondsPerCall([&] {
-           for (const int key : keys) {
-             CheckpointElement copy = map.find(key)->second;
-             benchmark::DoNotOptimize(copy);
-           }
-         });
+double loadOverWalk(const std::vector<File>& files) {
+  std::array<double, kRounds> ratios{};
+  for (double& ratio : ratios) {
+    const double load = bench::threadSecondsPerCall([&] {
+      for (const File& file : files) file.entry->clear();
+      for (const File& file : files) {
+        if (!file.entry->loadData(file.bytes)) std::exit(EXIT_FAILURE);
+      }
+    });
+    const double plain = bench::threadSecondsPerCall([&] {
+      uint32_t sum = 0;
+      for (const File& file : files) sum += walk(file);
+      benchmark::DoNotOptimize(sum);
+    });
+    ratio = load / plain;
+  }
+  return median(ratios);
+}
+
+double lookupOverHash(std::mt19937& random) {
+  const CheckpointTable& table = *CheckpointTable::instance();
+  std::unordered_map<int, CheckpointElement> hash;
+  std::vector<int> ids;
+  for (const CheckpointElement& row : table.getAllCheckpointElement()) {
+    hash[row.ID] = row;
+    ids.push_back(row.ID);
+  }
+  if (ids.empty()) std::exit(EXIT_FAILURE);
+  std::vector<int> keys;
+  for (int i = 0; i < kLookups; ++i) keys.push_back(ids[random() % ids.size()]);
+
+  std::array<double, kRounds> ratios{};
+  for (double& ratio : ratios) {
+    const double lookup = bench::threadSecondsPerCall([&] {
+      int sum = 0;
+      for (const int key : keys) sum += table.getCheckpointElement(key).EXP3;
+      benchmark::DoNotOptimize(sum);
+    });
+    const double find = bench::threadSecondsPerCall([&] {
+      int sum = 0;
+      for (const int key : keys) sum += hash.find(key)->second.EXP3;
+      benchmark::DoNotOptimize(sum);
+    });
+    ratio = lookup / find;
+  }
+  return median(ratios);
 }
 
 }  // namespace
 
 int main() {
-  std::mt19937 random;
+  engine::Files::setSearchPaths({"content/table"});
   std::vector<File> files;
-  for (const table::Entry& entry : table::catalogue()) files.push_back(makeFile(entry, random));
+  for (const table::Entry& entry : table::catalogue()) {
+    auto bytes = engine::Files::read(std::string(entry.stem) + ".bin");
+    if (!bytes) return EXIT_FAILURE;
+    std::vector<CellKind> kinds;
+    for (const table::Column& column : entry.columns()) kinds.push_back(column.kind);
+    files.push_back({&entry, std::move(kinds), std::move(*bytes)});
+  }
 
+  std::mt19937 random;
   bench::printFigure("table-load", loadOverWalk(files), kLoadLimit);
-  bench::printFigure("table-lookup", lookupOverMapCopy(random), kLookupLimit);
+  bench::printFigure("table-lookup", lookupOverHash(random), kLookupLimit);
 }

@@ -59,13 +59,16 @@ void Meter::mark() {
   m_markedHeap = static_cast<double>(heap::inUse());
   m_frames.clear();
   m_mostDrawCalls = 0;
+  m_wallMilliseconds = 0;
 }
 
 void Meter::time(const std::function<void()>& work) {
   if (!m_isMarked) return work();
   const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+  const double wallStart = millisecondsOf(CLOCK_MONOTONIC);
   work();
   m_frameMilliseconds += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
+  m_wallMilliseconds += millisecondsOf(CLOCK_MONOTONIC) - wallStart;
 }
 
 void Meter::countDrawCalls(int drawCalls) {
@@ -86,6 +89,7 @@ double Meter::read(std::string_view measure) const {
   if (measure == "frame-p99") return framePercentile(0.99);
   if (measure == "frame-max") return framePercentile(1);
   if (measure == "draw-calls") return m_mostDrawCalls;
+  if (measure == "frames-wall") return m_wallMilliseconds;
   throw Failure(fmt::format("no measure is called {}", measure));
 }
 

@@ -29,6 +29,8 @@ class Meter {
   double m_markedMemory = 0;
   double m_markedHeap = 0;
   double m_frameMilliseconds = 0;
+  /// In the frames and touches since the mark, waiting for other threads included.
+  double m_wallMilliseconds = 0;
   std::vector<double> m_frames;
   int m_mostDrawCalls = 0;
 };

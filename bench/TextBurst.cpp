@@ -1,0 +1,90 @@
+// text-burst: the longest frame, in milliseconds of this thread's processor time, when a scroll
+// list gets 100 new lines of mixed Chinese and Latin text, none of whose letters were drawn before,
+// all at once, with every frame drawn short of filling its pixels. The list shows what fits in it.
+//
+// Rendering every letter of every line, in view or not, when the lines are set, puts it over.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "bench/Figure.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Surface.h"
+#include "engine/draw/Renderer.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLines = 100;
+constexpr int kChineseALine = 14;
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kFramesAfter = 30;
+constexpr double kLimitMilliseconds = 16;
+
+double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+std::string utf8(char32_t code) {
+  std::string bytes;
+  if (code < 0x800) {
+    bytes += static_cast<char>(0xC0 | code >> 6);
+  } else {
+    bytes += static_cast<char>(0xE0 | code >> 12);
+    bytes += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+  }
+  bytes += static_cast<char>(0x80 | (code & 0x3F));
+  return bytes;
+}
+
+/// Each line has Chinese characters that no other has, around a few Latin words.
+std::string line(int number) {
+  std::string text = fmt::format("Line {} says ", number);
+  for (int i = 0; i < kChineseALine; ++i) {
+    text += utf8(static_cast<char32_t>(0x4E00 + number * kChineseALine + i));
+    if (i == kChineseALine / 2) text += fmt::format(" and {} ", number * 7);
+  }
+  return text;
+}
+
+}  // namespace
+
+int main() {
+  Files::setSearchPaths({"content"});
+  const Surface surface({.offscreen = true});
+  Renderer renderer;
+  renderer.setRasterizing(false);
+  Director* director = Director::instance();
+  director->runScene(Node::create());
+  const auto frame = [&] {
+    const double start = threadMilliseconds();
+    director->step(kFrameSeconds);
+    renderer.beginFrame(surface.width(), surface.height());
+    director->draw(renderer);
+    renderer.endFrame();
+    return threadMilliseconds() - start;
+  };
+  // The font is open and the list's frame drawn before the lines come.
+  const TextStyle style{.size = 22, .align = Align::Left};
+  Label::create("Ready", style);
+  auto* list = make<ListView>();
+  list->setSize({700, 560});
+  list->setPosition({100, 20});
+  director->scene()->addChild(list);
+  frame();
+
+  const double start = threadMilliseconds();
+  for (int number = 0; number < kLines; ++number) list->append(Label::create(line(number), style));
+  double longest = threadMilliseconds() - start + frame();
+  for (int i = 0; i < kFramesAfter; ++i) longest = std::max(longest, frame());
+  bench::printFigure("text-burst", longest, kLimitMilliseconds);
+}
