@@ -24,6 +24,8 @@ constexpr int kFirstBagItem = 1001000;
 constexpr int kEveryGuideStep = -1;
 constexpr int kVigourMark = 1020001;
 constexpr int kMightSeal = 1020005;
+/// The first of the veteran's spares that have learnt skills.
+constexpr int kLearnedSpares = 12;
 
 /// The servant type in each place of a line-up; 0 leaves it empty. The family's servant leads.
 using Team = std::array<int, 10>;
@@ -125,6 +127,12 @@ Player veteran(int64_t id, std::string_view nickname, size_t servants) {
   player.servant(1).PotentialPoint = 19;
   player.grant(kVigourMark, 3);
   player.grant(kMightSeal, 1);
+  // A few spares have learnt skills beyond their own, which they can be made to forget.
+  for (int packIndex = kLearnedSpares; packIndex < kLearnedSpares + 3; ++packIndex) {
+    Servant& learned = player.servant(packIndex);
+    learned.SkillId[2] = learned.AutoSkillID;
+    learned.SkillId[4] = learned.PassiveSkillID;
+  }
   return player;
 }
 

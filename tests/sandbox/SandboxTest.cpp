@@ -846,4 +846,79 @@ TEST_F(SandboxTest, SetReachesIntoListsAndRecords) {
   EXPECT_NE(m_server->execute("set TrialTower[0] 1"), "ok");
 }
 
+TEST_F(SandboxTest, ATrainingSlotIsBoughtFilledFinishedAndCollected) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto slot = [&](int i) { return client->values.Train[i]; };
+  const auto diamondsSpentOn = [&](const auto& request) {
+    const int before = client->values.MoneyDiamond;
+    client->ask(request);
+    return before - client->values.MoneyDiamond;
+  };
+  EXPECT_EQ(slot(0).IsOpened, 1);
+  EXPECT_EQ(slot(1).IsOpened, 1) << "the veteran is past the slot's level";
+  EXPECT_EQ(slot(2).IsOpened, 0);
+
+  EXPECT_EQ(diamondsSpentOn(CSTrainOpenSlotWraper{.TrainSlot = 1}), 0) << "not for sale";
+  EXPECT_EQ(diamondsSpentOn(CSTrainOpenSlotWraper{.TrainSlot = 2}), 100);
+  EXPECT_EQ(slot(2).IsOpened, 1);
+  EXPECT_EQ(diamondsSpentOn(CSTrainOpenSlotWraper{.TrainSlot = 2}), 0) << "bought already";
+
+  constexpr int kSpare = 20;
+  const PBPlayerServantCoreWraper before = client->values.ServantPack[kSpare];
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSTrainServantWraper{.TrainSlot = 2, .ServantIndex = kSpare});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 1000);
+  EXPECT_EQ(slot(2).TrainServantIndex, kSpare);
+  EXPECT_EQ(slot(2).EndTime - slot(2).StartTime, 3600);
+  client->ask(CSTrainServantWraper{.TrainSlot = 0, .ServantIndex = kSpare});
+  EXPECT_EQ(slot(0).TrainServantIndex, -1) << "trains already";
+
+  client->ask(CSTrainCheckResultWraper{.TrainSlot = 2});
+  EXPECT_EQ(slot(2).TrainServantIndex, kSpare) << "not finished";
+  EXPECT_EQ(diamondsSpentOn(CSFinishTrainWraper{.TrainSlot = 2, .UseDiamond = 1}), 5);
+  client->ask(CSTrainCheckResultWraper{.TrainSlot = 2});
+  EXPECT_EQ(slot(2).TrainServantIndex, -1);
+  EXPECT_EQ(slot(2).IsOpened, 1);
+  const PBPlayerServantCoreWraper& after = client->values.ServantPack[kSpare];
+  EXPECT_GT(std::pair(after.Level, after.CurLevelExp), std::pair(before.Level, before.CurLevelExp));
+  EXPECT_EQ(after.HandSkillID, before.HandSkillID);
+}
+
+TEST_F(SandboxTest, AForgottenSkillLeavesAnEmptyPlaceAndAFedServantIsGone) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  const auto pack = [&](int i) { return client->values.ServantPack[i]; };
+  constexpr int kLearned = 12;
+  ASSERT_GT(pack(kLearned).SkillId[4], 0);
+  const int diamonds = client->values.MoneyDiamond;
+  client->ask(CSForgetSkillWraper{.ServantIndex = kLearned, .SkillSlot = 3});
+  EXPECT_EQ(client->values.MoneyDiamond, diamonds) << "an empty place";
+  client->ask(CSForgetSkillWraper{.ServantIndex = kLearned, .SkillSlot = 4});
+  EXPECT_EQ(diamonds - client->values.MoneyDiamond, 20);
+  EXPECT_EQ(pack(kLearned).SkillId[4], 0);
+  const int coins = client->values.MoneyCoin;
+  client->ask(CSForgetSkillWraper{.ServantIndex = kLearned, .SkillSlot = -1});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000);
+  const auto skills = pack(kLearned).SkillId;
+  EXPECT_THAT(std::span(skills).subspan(2), testing::Each(testing::Le(0)));
+  client->ask(CSForgetSkillWraper{.ServantIndex = kLearned, .SkillSlot = -1});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000) << "nothing left to forget";
+
+  const auto feeding = [](int target, std::initializer_list<int> materials) {
+    CSUpgradeServantWraper request{.UpServant = target};
+    std::ranges::copy(materials, request.ExpServants.begin());
+    return request;
+  };
+  constexpr int kTarget = 30;
+  const int level = pack(kTarget).Level;
+  client->ask(feeding(kTarget, {31, 31}));
+  client->ask(feeding(kTarget, {31, kTarget}));
+  client->ask(feeding(kTarget, {31, 0}));
+  EXPECT_NE(pack(31).IdType, -1) << "twice, the target, or one of the line-up";
+  client->ask(feeding(kTarget, {31, 32, 33, 34, 35, 36, 37, 38}));
+  EXPECT_GT(pack(kTarget).Level, level);
+  for (const int fed : {31, 38}) EXPECT_EQ(pack(fed).IdType, -1);
+}
+
 }  // namespace
