@@ -61,6 +61,11 @@ constexpr auto fieldsOf() {
     return std::tuple{Field<R, int32_t>{"MapId", &R::MapId},
                       Field<R, int32_t>{"LastMonster", &R::LastMonster},
                       Field<R, int32_t>{"Monster", &R::Monster}};
+  } else if constexpr (std::is_same_v<Record, PBDoingTaskWraper>) {
+    using R = PBDoingTaskWraper;
+    return std::tuple{Field<R, int32_t>{"TaskID", &R::TaskID},
+                      Field<R, int32_t>{"Status", &R::Status},
+                      Field<R, int32_t>{"Value", &R::Value}};
   } else {
     return std::tuple{};
   }

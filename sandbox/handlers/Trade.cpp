@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "cscommon/lookups/DanRules.h"
 #include "cscommon/lookups/Packs.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/lookups/TableUtil.h"
@@ -70,7 +71,7 @@ void buyDanChallenge(Player& player) {
   const DanElement& dan = DanTable::instance()->getDanElement(player.DanLevel);
   int32_t& bought = player.DayLimitDanBuyChallengeTimes;
   payLimited(player, VipConfig::RandomCheckpointPurchases, bought,
-             risingPrice(dan.PRICE1, dan.PRICE2, dan.PRICE3, bought));
+             DanRules::challengePrice(dan, bought));
   ++player.DayLimitDanLeftChallengeTimes;
 }
 

@@ -922,3 +922,95 @@ TEST_F(SandboxTest, AForgottenSkillLeavesAnEmptyPlaceAndAFedServantIsGone) {
 }
 
 }  // namespace
+
+TEST_F(SandboxTest, ADanChallengeRunsFromItsMapToItsTaskAndTheLevelRisesOnItsConditions) {
+  command("player veteran");
+  const auto client = enterAs("veteran");
+  SyncedValues& values = client->values;
+  ASSERT_EQ(values.DanLevel, 1);
+  EXPECT_EQ(values.DayLimitDanLeftChallengeTimes, 5);
+
+  const int coins = values.MoneyCoin;
+  client->ask(CSDanFetchPrizeWraper{.Type = 0});
+  EXPECT_EQ(values.MoneyCoin, coins + 1000);
+  client->ask(CSDanFetchPrizeWraper{.Type = 0});
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "once a day";
+  const int diamonds = values.MoneyDiamond;
+  client->ask(CSDanFetchPrizeWraper{.Type = 1});
+  EXPECT_EQ(values.MoneyDiamond, diamonds + 10);
+
+  client->ask(CSDanChallengeResetWraper{.DanLevel = 2021});
+  EXPECT_EQ(values.DanChallenge.MapId, -1) << "a map above the player's level";
+  client->ask(CSDanChallengeResetWraper{.DanLevel = 2013});
+  EXPECT_EQ(values.DanChallenge.MapId, 2013);
+  EXPECT_EQ(values.DayLimitDanLeftChallengeTimes, 4);
+  client->ask(CSDanChallengeResetWraper{.DanLevel = 2011});
+  EXPECT_EQ(values.DanChallenge.MapId, 2013) << "the cooldown runs";
+
+  const int beforeClearing = values.MoneyDiamond;
+  client->ask(CSDanClearChallengeCDWraper{});
+  EXPECT_EQ(values.MoneyDiamond, beforeClearing - 5);
+  client->ask(CSDanClearChallengeCDWraper{});
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "no cooldown is left";
+
+  client->ask(CSChallengeFinishMonsterWraper{.Monster = 99});
+  EXPECT_FALSE(client->reply<SCNoticeDanChallengePrizeWraper>()) << "no such monster";
+  client->ask(CSChallengeFinishMonsterWraper{.Monster = 1});
+  const auto prize = client->reply<SCNoticeDanChallengePrizeWraper>().value().Prize;
+  EXPECT_GT(prize.Exp, 0);
+  EXPECT_GT(prize.Coin, 0);
+  EXPECT_GT(prize.Diamond, 0);
+  EXPECT_GT(prize.FriendPoint, 0);
+  EXPECT_EQ(values.DanChallenge.Monster, 2);
+  EXPECT_EQ(values.DanChallenge.LastMonster, 1);
+
+  client->ask(CSDanChallengeSuccessWraper{});
+  EXPECT_EQ(values.DanChallenge.MapId, -1);
+  const auto danTask = std::ranges::find(values.TaskDoingList, 103, &PBDoingTaskWraper::TaskID);
+  ASSERT_NE(danTask, values.TaskDoingList.end());
+  EXPECT_EQ(danTask->Status, 2);
+
+  command("set ArenaPrestige 19");
+  command("set DanLevel 2");
+  client->ask(CSDanUpLevelWraper{});
+  EXPECT_EQ(values.DanLevel, 2) << "too little prestige";
+  command("set ArenaPrestige 20");
+  const int held = values.MoneyDiamond;
+  client->ask(CSDanUpLevelWraper{});
+  EXPECT_EQ(values.DanLevel, 3);
+  EXPECT_EQ(values.MoneyDiamond, held) << "diamonds are held, not paid";
+
+  command("set DanLevel 10");
+  client->ask(CSDanUpLevelWraper{});
+  EXPECT_EQ(values.DanLevel, 10) << "no higher level";
+}
+
+TEST_F(SandboxTest, ATaskIsDoneByItsFightsAndClaimedOnceForItsRewards) {
+  const auto client = enterAs("newcomer");
+  SyncedValues& values = client->values;
+  const auto entry = [&](int id) {
+    return *std::ranges::find(values.TaskDoingList, id, &PBDoingTaskWraper::TaskID);
+  };
+  EXPECT_EQ(entry(1).Status, 1);
+  EXPECT_EQ(entry(105).Status, 1);
+  EXPECT_EQ(values.TaskDoingList[12].TaskID, -1);
+
+  client->ask(CSTaskGetRewardWraper{.TaskID = 1});
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "not done yet";
+
+  client->ask(CSMainTaskFinishWraper{.Chapter = 1, .Section = 1, .AssistPlayer = -1, .Star = 1});
+  EXPECT_EQ(entry(1).Status, 2);
+  EXPECT_EQ(entry(101).Value, 1);
+  EXPECT_EQ(entry(101).Status, 1);
+  client->ask(CSTaskIsFinishedWraper{.TaskID = 1});
+  EXPECT_EQ(client->reply<SCIsTaskFinishedWraper>().value().IsFinished, 1);
+
+  const int coins = values.MoneyCoin;
+  client->ask(CSTaskGetRewardWraper{.TaskID = 1});
+  EXPECT_EQ(values.MoneyCoin, coins + 1000);
+  EXPECT_EQ(entry(1).Status, -1);
+  client->ask(CSTaskGetRewardWraper{.TaskID = 1});
+  EXPECT_THAT(client->keys, ElementsAre(SyncKey::RequestSeqNum)) << "claimed once";
+  client->ask(CSTaskIsFinishedWraper{.TaskID = 1});
+  EXPECT_EQ(client->reply<SCIsTaskFinishedWraper>().value().IsFinished, 0);
+}
