@@ -27,6 +27,7 @@
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroHandBook.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
+#include "Classes/screens/servant/ServantUpLevelUILayer.h"
 #include "Classes/screens/servant/SwallowHeroLayer.h"
 #include "Classes/screens/servant/UpSkillLayer.h"
 #include "Classes/screens/shop/BuyCoinTipLayer.h"
@@ -90,7 +91,7 @@ Node* servantHall() { return HeroPropertyLayer::create(); }
 
 Node* teamFormation() { return CreateTeamLayer::create(); }
 
-Node* servantFeeding() { return notAvailable(); }
+Node* servantFeeding() { return ServantUpLevelUILayer::create(); }
 
 Node* growWash() { return GhostWashPointLayer::create(); }
 

@@ -17,25 +17,30 @@ bool HeroServantWidget::init(const LogicServant& servant) {
   addChild(&m_layout.root());
   setSize(m_layout.root().size());
 
-  m_layout.setImage("dyimg_icon", model.HEAD);
-  m_layout.image("dyimg_icon").setScale(kHeadScale);
-  m_layout.setText("dylab_name", model.NAME);
-  m_layout.setText("dylab_level", servant.getLevel());
-  m_layout.setText("dylab_job", ServantLook::jobText(model.JOB));
-  ServantLook::showGem(m_layout.image("dyimg_jewerimage"), servant.getStone());
-  ServantLook::showRarity(m_layout.image("dyimg_kuang"), m_layout.label("dylab_name"), m_rarity);
-  showSkills(servant.getSkills());
+  fill(m_layout, servant);
   return true;
 }
 
-void HeroServantWidget::setSkill(const std::vector<int>& skillIds) {
-  if (skillIds.size() == kSkillImages + 1) showSkills(skillIds);
+void HeroServantWidget::fill(const Layout& card, const LogicServant& servant) {
+  const ModelElement& model = ServantLook::modelOf(servant.getId());
+  card.setImage("dyimg_icon", model.HEAD);
+  card.image("dyimg_icon").setScale(kHeadScale);
+  card.setText("dylab_name", model.NAME);
+  card.setText("dylab_level", servant.getLevel());
+  card.setText("dylab_job", ServantLook::jobText(model.JOB));
+  ServantLook::showGem(card.image("dyimg_jewerimage"), servant.getStone());
+  ServantLook::showRarity(card.image("dyimg_kuang"), card.label("dylab_name"), model.TONE);
+  showSkills(card, servant.getSkills());
 }
 
-void HeroServantWidget::showSkills(std::span<const int> skillIds) {
+void HeroServantWidget::setSkill(const std::vector<int>& skillIds) {
+  if (skillIds.size() == kSkillImages + 1) showSkills(m_layout, skillIds);
+}
+
+void HeroServantWidget::showSkills(const Layout& card, std::span<const int> skillIds) {
   // The first entry has no image.
   for (size_t entry = 1; entry <= kSkillImages; ++entry) {
-    ServantLook::showSmallSkill(m_layout.image("dyimg_skill" + std::to_string(entry)),
+    ServantLook::showSmallSkill(card.image("dyimg_skill" + std::to_string(entry)),
                                 entry < skillIds.size() ? skillIds[entry] : -1);
   }
 }

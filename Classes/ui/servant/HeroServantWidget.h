@@ -14,6 +14,10 @@ class HeroServantWidget : public engine::Panel {
   }
   bool init(const LogicServant& servant);
 
+  /// Fills a list card of the same names: head, gem, name in the model's rarity colour, level,
+  /// job, the skills after the hand skill, and the rarity's frame.
+  static void fill(const Layout& card, const LogicServant& servant);
+
   const Layout& layout() const { return m_layout; }
   /// The model's rarity, not the servant's grade.
   int getTone() const { return m_rarity; }
@@ -24,7 +28,7 @@ class HeroServantWidget : public engine::Panel {
   void setSkill(const std::vector<int>& skillIds);
 
  private:
-  void showSkills(std::span<const int> skillIds);
+  static void showSkills(const Layout& card, std::span<const int> skillIds);
 
   Layout m_layout;
   int m_packIndex = -1;
