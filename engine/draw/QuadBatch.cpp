@@ -94,35 +94,42 @@ void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, con
     m_boundStorage = texture->storage();
   }
   if (m_textures.empty() || m_textures.back() != texture) m_textures.push_back(texture);
-  const Rect bounds = boundsOf(quad);
-  Run& run = runFor(texture, shader, bounds);
-  run.quads.push_back(quad);
-  run.boxes.push_back(bounds);
+  runFor(texture, shader, quad).quads.push_back(quad);
   ++m_quadCount;
 }
 
+bool QuadBatch::covers(Run& run, const Rect& box) {
+  for (; run.bounded < run.quads.size(); ++run.bounded) {
+    const Rect quad = boundsOf(run.quads[run.bounded]);
+    run.bounds = run.bounded == 0 ? quad : unite(run.bounds, quad);
+  }
+  if (!overlap(run.bounds, box)) return false;
+  return std::ranges::any_of(run.quads,
+                             [&](const Quad& quad) { return overlap(boundsOf(quad), box); });
+}
+
 QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shader& shader,
-                                  const Rect& bounds) {
-  // Back past the runs that the quad does not overlap, to the latest of its kind.
-  const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
+                                  const Quad& quad) {
   const void* storage = texture->storage();
+  const auto isOfItsKind = [&](const Run& run) {
+    return run.storage == storage && run.shader == &shader;
+  };
+  if (m_runCount > 0 && isOfItsKind(m_runs[m_runCount - 1])) return m_runs[m_runCount - 1];
+
+  // Back past the runs that the quad does not overlap, to the latest of its kind.
+  const Rect bounds = boundsOf(quad);
+  const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
   for (size_t i = m_runCount; i-- > oldest;) {
     Run& run = m_runs[i];
-    if (run.storage == storage && run.shader == &shader) {
-      run.bounds = unite(run.bounds, bounds);
-      return run;
-    }
-    if (overlap(run.bounds, bounds) &&
-        std::ranges::any_of(run.boxes, [&](const Rect& box) { return overlap(box, bounds); })) {
-      break;
-    }
+    if (isOfItsKind(run)) return run;
+    if (covers(run, bounds)) break;
   }
   if (m_runCount == m_runs.size()) m_runs.emplace_back();
   Run& run = m_runs[m_runCount++];
   run.texture = texture;
   run.storage = storage;
   run.shader = &shader;
-  run.bounds = bounds;
+  run.bounded = 0;
   return run;
 }
 
@@ -156,7 +163,6 @@ void QuadBatch::flush() {
     ++m_drawCalls;
     first += run.quads.size();
     run.quads.clear();
-    run.boxes.clear();
     run.texture = nullptr;
   }
   m_runCount = 0;

@@ -53,15 +53,17 @@ class QuadBatch {
     std::shared_ptr<Texture> texture;
     const void* storage = nullptr;
     Shader* shader = nullptr;
-    /// Around every quad in it, in pixels.
-    Rect bounds;
     std::vector<Quad> quads;
-    /// Around each quad.
-    std::vector<Rect> boxes;
+    /// Around the first `bounded` quads, in pixels; it is brought up to date when a later quad
+    /// looks back past the run, so that a quad that joins the last run costs nothing more.
+    Rect bounds;
+    size_t bounded = 0;
   };
 
   void createBuffers();
-  Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader, const Rect& bounds);
+  Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  /// Whether some quad of the run may cover a pixel of the box.
+  static bool covers(Run& run, const Rect& box);
 
   /// The first `m_runCount` are in use; the others keep their room for the next flush.
   std::vector<Run> m_runs;

@@ -104,25 +104,6 @@ void Texture::update(const Image& patch, int left, int top) {
   m_staleEnd = std::max(m_staleEnd, bottom);
 }
 
-bool Texture::needsUpload() const {
-  if (m_staleEnd != 0) return true;
-  if (m_page) return m_page->isLost() || m_pageGeneration != m_page->generation();
-  return m_object.name() == 0;
-}
-
-const void* Texture::storage() const {
-  return m_page ? static_cast<const void*>(m_page.get()) : static_cast<const void*>(this);
-}
-
-Size Texture::storageSize() const {
-  constexpr auto kSide = static_cast<float>(TexturePage::kSide);
-  return m_page ? Size{kSide, kSide} : m_size;
-}
-
-Vec2 Texture::storageCorner() const {
-  return m_page ? Vec2{static_cast<float>(m_pageLeft), static_cast<float>(m_pageTop)} : Vec2{};
-}
-
 void Texture::bind() {
   if (m_page) {
     m_page->bind();

@@ -7,11 +7,11 @@
 
 #include "engine/draw/GlObject.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/TexturePage.h"
 
 namespace engine {
 
 class PendingImage;
-class TexturePage;
 
 /// Pixels to draw with. They reach OpenGL when they are first drawn, and again after the context
 /// was rebuilt; nothing else needs a context. A small texture lives on a page that it shares with
@@ -43,12 +43,23 @@ class Texture {
   /// Makes it the current texture, giving OpenGL what pixels it lacks.
   void bind();
   /// Whether `bind` has pixels to give OpenGL, even if the texture is current already.
-  bool needsUpload() const;
+  bool needsUpload() const {
+    if (m_staleEnd != 0) return true;
+    if (m_page) return m_page->isLost() || m_pageGeneration != m_page->generation();
+    return m_object.name() == 0;
+  }
   /// The OpenGL texture that holds the pixels; textures with the same one can be drawn together.
-  const void* storage() const;
+  const void* storage() const {
+    return m_page ? static_cast<const void*>(m_page.get()) : static_cast<const void*>(this);
+  }
   /// The size of that texture, and where in it this one's upper left pixel is.
-  Size storageSize() const;
-  Vec2 storageCorner() const;
+  Size storageSize() const {
+    constexpr auto kSide = static_cast<float>(TexturePage::kSide);
+    return m_page ? Size{kSide, kSide} : m_size;
+  }
+  Vec2 storageCorner() const {
+    return m_page ? Vec2{static_cast<float>(m_pageLeft), static_cast<float>(m_pageTop)} : Vec2{};
+  }
   /// Whether a stretched drawing keeps half a texel inside every edge, as a part of a larger
   /// texture does; true for letters.
   bool insetsEdges() const { return !m_alpha.empty(); }
