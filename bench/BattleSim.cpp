@@ -1,4 +1,6 @@
-// battle-sim: the microseconds that a whole battle of ten against ten takes with no display.
+// battle-sim: the microseconds that a whole battle of ten against ten takes with no display, as the
+// median of several timed runs. The limit asks for skills and rows resolved once per battle and a
+// step loop that does not allocate; any slowdown of the step loop shows at once.
 
 #include <cstdlib>
 #include <vector>
@@ -11,8 +13,7 @@
 
 namespace {
 
-/// One per cent of a frame.
-constexpr double kLimitMicroseconds = 167;
+constexpr double kLimitMicroseconds = 25;
 
 /// Every other servant type of the sample world, from the given one on.
 std::vector<PBPlayerServantCoreWraper> team(size_t firstType) {

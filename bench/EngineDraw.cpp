@@ -2,8 +2,8 @@
 // that of a bare OpenGL loop that moves the same quads and uploads them. Neither fills pixels, so
 // that the software driver's rasterising, which both share, does not hide the engine's own work.
 //
-// Flushing the batch at every sprite, as a change of texture between sprites would, puts it over:
-// about 4.5 on a busy machine.
+// Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
+// about 18.
 
 #include <GLES2/gl2.h>
 

@@ -2,8 +2,9 @@
 // map of four layers (ground, two of things on it and fog) scrolled across the screen, with every
 // frame drawn short of filling its pixels.
 //
-// A map that visits every cell of every layer each frame, as before it drew only those in view,
-// goes over: about 30 ms a frame on a busy machine.
+// Visiting every cell of every layer each frame, with a search for each cell's tile, as before only
+// the cells in view were drawn, reads about 2.5 ms here: the renderer drops what lies out of view
+// early, so that this stays under the limit, and the figure guards the cost of what is in view.
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 // that of a bare SDL and OpenGL ES program (bare-frame) to its first frame. The two start in
 // turn, several times, so that a change in the machine's load meets both; the median counts.
 //
-// Waiting 40 milliseconds before the game's first frame puts it over.
+// The game's start includes that of the sandbox, which it talks to in a journey.
 
 #include <fmt/core.h>
 #include <spawn.h>

@@ -2,7 +2,7 @@
 // of the same records alone, each into a message of its own. The two take turns in rounds, so that
 // a change in the machine's load meets both.
 //
-// Parsing each record into a new message, as before the decoder reused one, puts it over.
+// Parsing each record into a new message, as before the decoder reused one, puts it at about 1.1.
 
 #include <benchmark/benchmark.h>
 #include <dbsync.pb.h>

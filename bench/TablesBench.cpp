@@ -4,7 +4,8 @@
 // baseline in rounds, so that a change in the machine's load meets both.
 //
 // Searching the sorted keys for each lookup, as before int keys had a direct index, puts the
-// lookup over (about 3); copying each string cell twice as it is read puts the load over.
+// lookup at about 2.7; copying each string cell once more as it is read puts the load at about
+// 2.4.
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,8 @@
 // list gets 100 new lines of mixed Chinese and Latin text, none of whose letters were drawn before,
 // all at once, with every frame drawn short of filling its pixels. The list shows what fits in it.
 //
-// Rendering every letter of every line, in view or not, when the lines are set, puts it over.
+// Measuring a new letter and rendering it each cost a glyph load in the font library, and all 100
+// lines are measured as they are set, so this reads about 50 ms today.
 
 #include <fmt/core.h>
 
