@@ -163,7 +163,16 @@ void feed(Context& context, const CSUpgradeServantWraper& request) {
   player.recomputeStats(target);
 }
 
+/// "learn PACK ENTRY SKILL": puts the skill into that entry of the servant's learnt skills.
+void learnByCommand(Context& context, Arguments& arguments) {
+  const int packIndex = arguments.integer();
+  const int entry = arguments.integer();
+  const int skill = arguments.integer();
+  at(context.player.servant(packIndex).SkillId, entry) = skill;
+}
+
 const Feature kTraining([](Handlers& handlers) {
+  handlers.commands["learn"] = learnByCommand;
   handlers.answer(openSlot, startTraining, finishTraining, collectTraining, forgetSkill, feed);
   handlers.onLogin.push_back(openEarnedSlots);
   handlers.afterRequest.push_back([](Context& context, uint16_t) { openEarnedSlots(context); });

@@ -1,5 +1,6 @@
 #include "Classes/screens/servant/TrainingHall.h"
 
+#include "Classes/screens/servant/ForgetSkillUILayer.h"
 #include "Classes/screens/servant/ServantUpLevelUILayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/Texts.h"
@@ -12,10 +13,7 @@ engine::Node* training() {
   return nullptr;
 }
 
-engine::Node* forgetting() {
-  GameMainScene::showTips(uiText("gong_neng_wei_kai_fang"));
-  return nullptr;
-}
+engine::Node* forgetting() { return ForgetSkillUILayer::create(); }
 
 engine::Node* feeding() { return ServantUpLevelUILayer::create(); }
 

@@ -27,9 +27,10 @@ class HeroServantWidget : public engine::Panel {
   /// Shows the six `SkillId` slots of a record instead. A list of another length changes nothing.
   void setSkill(const std::vector<int>& skillIds);
 
- private:
+  /// The skills after the first entry in the card's five small images.
   static void showSkills(const Layout& card, std::span<const int> skillIds);
 
+ private:
   Layout m_layout;
   int m_packIndex = -1;
   int m_rarity = -1;
