@@ -15,6 +15,7 @@
 #include "Classes/screens/chat/TalkManageLayer.h"
 #include "Classes/screens/city/MainMapLayer.h"
 #include "Classes/screens/city/MainMenuMoney.h"
+#include "Classes/screens/city/ZhuChengLayer.h"
 #include "Classes/screens/corps/CorpMemberUI.h"
 #include "Classes/screens/corps/CorpsBgUI.h"
 #include "Classes/screens/equipment/EquipmentLayer.h"
@@ -67,7 +68,7 @@ Node* hub() { return MainMapLayer::create(); }
 
 Node* currencyBar() { return MainMenuMoney::create(); }
 
-Node* cityLord() { return notAvailable(); }
+Node* cityLord() { return ZhuChengLayer::create(); }
 
 Node* tasks() { return notAvailable(); }
 

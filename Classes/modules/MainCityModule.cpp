@@ -1,7 +1,11 @@
 #include "Classes/modules/MainCityModule.h"
 
+#include <algorithm>
+
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/player/PlayerModule.h"
 #include "cscommon/protocol/Requests.h"
+#include "cscommon/tables/GeneralTables.h"
 
 namespace {
 
@@ -11,6 +15,16 @@ uint16_t send(const Request& request) {
 }
 
 }  // namespace
+
+bool MainCityModule::isDanPrizeDue() {
+  const auto showedLordPage = [](const NewGuideElement& row) {
+    return row.TRIGGERPARA == "chengzhu_1.json" &&
+           PlayerModule::instance()->requestIsGuideStepFinish(row.RESULTPARA5, row.RESULTPARA6);
+  };
+  const LogicPlayer& player = *LogicPlayer::instance();
+  return !player.isSameDay(player.DanPrizeCoinFetchTime) &&
+         std::ranges::any_of(NewGuideTable::instance()->getAllNewGuideElement(), showedLordPage);
+}
 
 uint16_t MainCityModule::upDanLevel() { return send(CSDanUpLevelWraper{}); }
 

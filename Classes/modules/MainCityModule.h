@@ -14,6 +14,10 @@ class MainCityModule : public Module<MainCityModule> {
   /// The daily prize comes in two parts, each fetched by its own request.
   enum class DanPrize { Coin = 0, Diamond = 1 };
 
+  /// Whether the daily prize is still to take today, pointed out only to a player whom the guide
+  /// has shown the lord's page.
+  static bool isDanPrizeDue();
+
   ErrorCode initialize() override { return bindHandlers(&MainCityModule::msgBattlePrize); }
 
   uint16_t upDanLevel();

@@ -5,6 +5,7 @@
 #include "Classes/device/SaveData.h"
 #include "Classes/modules/ChatInbox.h"
 #include "Classes/modules/CheckInModule.h"
+#include "Classes/modules/MainCityModule.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
@@ -68,17 +69,6 @@ constexpr Entry kEntries[] = {
     {"dybtn_rank", Screens::rankings, Opens::InsteadOfHub},
 };
 
-/// The daily prize is pointed out only to a player whom the guide has shown the lord's page.
-bool isDanPrizeDue() {
-  const auto showedLordPage = [](const NewGuideElement& row) {
-    return row.TRIGGERPARA == "chengzhu_1.json" &&
-           PlayerModule::instance()->requestIsGuideStepFinish(row.RESULTPARA5, row.RESULTPARA6);
-  };
-  const LogicPlayer& player = *LogicPlayer::instance();
-  return !player.isSameDay(player.DanPrizeCoinFetchTime) &&
-         std::ranges::any_of(NewGuideTable::instance()->getAllNewGuideElement(), showedLordPage);
-}
-
 }  // namespace
 
 bool MainMenu::init() {
@@ -89,7 +79,7 @@ bool MainMenu::init() {
 
   const int family = LogicPlayer::instance()->Family;
   m_layout.setImage("dyimg_man", familyTable::instance()->getfamilyElement(family).char_icon_city1);
-  m_layout.setVisible("dyimg_rewardTip", isDanPrizeDue());
+  m_layout.setVisible("dyimg_rewardTip", MainCityModule::isDanPrizeDue());
   for (const auto* halo : {"dyimg_texiao_0", "dyimg_texiao_1"}) {
     m_layout.get(halo).runAction(act::forever(act::rotateBy(kHaloTurnSeconds, 360)));
   }
