@@ -39,6 +39,7 @@
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
+#include "Classes/screens/tower/RandomSelTowerLayer.h"
 #include "Classes/screens/tower/TrialSelTowerLayerNew.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
@@ -80,7 +81,7 @@ Node* trialTower() { return TrialSelTowerLayerNew::create(); }
 
 Node* trialTowerForTask(int tower) { return TrialSelTowerLayerNew::task_Call(tower); }
 
-Node* randomTower() { return notAvailable(); }
+Node* randomTower() { return RandomSelTowerLayer::create(); }
 
 Node* danChallenge() { return notAvailable(); }
 

@@ -19,6 +19,7 @@
 #include "cscommon/tables/ServantTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "cscommon/tables/SkillTables.h"
+#include "cscommon/tables/WorldTables.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/world/Context.h"
 
@@ -832,6 +833,72 @@ TEST_F(SandboxTest, TrialTowersCountTheirMonstersAndLeadUpFloorByFloor) {
   client->ask(CSTrialTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 0});
   client->ask(CSTrialTowerResetWraper{.TowerIndex = 0});
   EXPECT_EQ(tower().Monster, 1) << "no reset left";
+}
+
+TEST_F(SandboxTest, RandomTowersKeepEventsMonstersTasksAndResets) {
+  const auto client = enterAs("veteran");
+  const auto& tower = [&]() -> const PBRandomTowerItemWraper& {
+    return client->values.RandomTower[0];
+  };
+  EXPECT_EQ(std::tuple(tower().ResetLeft, tower().Level, tower().LastEvent, tower().LastMonster),
+            std::tuple(1, 0, -1, -1));
+  // Nothing touched yet: no reset.
+  client->ask(CSRandomTowerResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(tower().ResetLeft, 1);
+
+  client->ask(CSRandomTowerKeepEventWraper{.Tower = 0, .Level = 0, .EventId = 2});
+  EXPECT_EQ(tower().TouchedEventGroup[0], 0b100);
+  EXPECT_EQ(tower().LastEvent, 2);
+
+  // A map monster sets its bit; an ambush's group sets none, and both pay a prize.
+  client->ask(CSRandomTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = 0});
+  EXPECT_TRUE(client->reply<SCNoticeTrialTowerPrizeWraper>());
+  EXPECT_EQ(std::tuple(tower().MonsterGroup[0], tower().LastMonster), std::tuple(1, 0));
+  for (const MapeventElement& row : MapeventTable::instance()->getAllMapeventElement()) {
+    if (row.EVENT != 9) continue;
+    client->ask(CSRandomTowerFinishMonsterWraper{.Tower = 0, .Level = 0, .Monster = row.ID});
+    EXPECT_TRUE(client->reply<SCNoticeTrialTowerPrizeWraper>()) << row.ID;
+    EXPECT_EQ(std::tuple(tower().MonsterGroup[0], tower().LastMonster), std::tuple(1, 0));
+  }
+
+  // Tasks: the fifth counts only in the story part.
+  for (const int task : {0, 1, 4}) {
+    client->ask(CSRandomTowerCompleteTaskWraper{.TowerIndex = 0, .TaskId = task});
+  }
+  EXPECT_EQ(std::tuple(tower().CompleteTask, tower().TaskDegree), std::tuple(0b10011, 3));
+  client->ask(CSRandomIsClearanceWraper{.TowerIndex = 0});
+  client->ask(CSRandomTowerCompleteTaskWraper{.TowerIndex = 0, .TaskId = 2});
+  EXPECT_EQ(tower().TaskDegree, 3) << "a replay leaves the fifth out";
+
+  client->ask(CSRandomTowerFinishLevelWraper{.TowerIndex = 0, .LevelIndex = 4});
+  EXPECT_EQ(std::tuple(tower().Level, tower().LastEvent, tower().LastMonster),
+            std::tuple(4, -1, -1));
+  client->ask(CSRandomTowerAddBuffWraper{.buffId = 7061, .Tower = 0});
+  client->ask(CSRandomTowerNeedResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(std::tuple(tower().RewardBuffId, tower().NeedReset), std::tuple(7061, 1));
+
+  client->ask(CSRandomTowerResetWraper{.TowerIndex = 0});
+  EXPECT_EQ(tower().ResetLeft, 0);
+  EXPECT_EQ(std::tuple(tower().Level, tower().CompleteTask, tower().TaskDegree,
+                       tower().RewardBuffId, tower().NeedReset, tower().MonsterGroup[0]),
+            std::tuple(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(tower().IsClearance, 1) << "a cleared tower stays cleared";
+}
+
+TEST_F(SandboxTest, RandomTowerShopsAndPrizesPayAndGrant) {
+  const auto client = enterAs("veteran");
+  const int coins = client->values.MoneyCoin;
+  // Goods 1 cost 2000 coins.
+  client->ask(CSRandomTowerExchangeGoodsWraper{.ExchangeGoodsId = 1});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000);
+  client->ask(CSRandomTowerExchangeGoodsWraper{.ExchangeGoodsId = 99});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 2000) << "no such goods";
+  // Prize 1 is 1000 coins.
+  client->ask(CSRandomTowerTigerAwardWraper{.AwardId = 1});
+  EXPECT_EQ(coins - client->values.MoneyCoin, 1000);
+  const int diamonds = client->values.MoneyDiamond;
+  client->ask(CSRandomClearanceEventRewardWraper{.mapId = 3015, .isClearance = 0});
+  EXPECT_EQ(client->values.MoneyDiamond - diamonds, 100);
 }
 
 TEST_F(SandboxTest, SetReachesIntoListsAndRecords) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "Classes/screens/tilemap/BuffDisplay.h"
 
 /// Which feature opened a tile map. Every battle started there carries it as its kind.
 enum class UseRuneType {
@@ -10,6 +10,3 @@ enum class UseRuneType {
   TrialTower = 26,
   DanChallenge = 39,
 };
-
-/// The buffs that a random tower's buff panel shows, handed on unchanged from level to level.
-using AllBuffDisplay = std::vector<int>;

@@ -12,6 +12,7 @@ namespace TowerRules {
 namespace {
 
 constexpr int kKeyedTowers = 12;
+constexpr int kKeyedRandomTowers = 8;
 constexpr int kTopVipLevel = 15;
 constexpr int kFirstHighVipLevel = 4;
 
@@ -20,6 +21,11 @@ constexpr int kFirstHighVipLevel = 4;
 std::optional<std::string> unlockKey(int tower) {
   if (tower < 0 || tower >= kKeyedTowers) return std::nullopt;
   return std::string("mi_jing_tan_suo_") + static_cast<char>('a' + tower / 2);
+}
+
+std::optional<std::string> randomUnlockKey(int tower) {
+  if (tower < 0 || tower >= kKeyedRandomTowers) return std::nullopt;
+  return std::string("ju_qing_fu_ben_") + static_cast<char>('a' + tower);
 }
 
 int unlockLevel(std::string_view key) {

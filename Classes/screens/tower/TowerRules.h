@@ -13,6 +13,8 @@ inline constexpr int kSunday = 7;
 
 /// The feature key that opens the tower, for the first twelve; the towers pair up.
 std::optional<std::string> unlockKey(int tower);
+/// The feature key that opens the random tower, for the first eight; the rest never open.
+std::optional<std::string> randomUnlockKey(int tower);
 /// The player level that the key asks for.
 int unlockLevel(std::string_view key);
 
