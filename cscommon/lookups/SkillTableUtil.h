@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,8 @@ class SkillTableUtil : public Lookup<SkillTableUtil> {
   std::vector<int> getHeroRandomSkill(int heroId, const std::vector<int>& skills) const;
 
  private:
-  std::map<int, SkillInfo> m_infos;
+  /// Looked up at every cast. Nodes stay put, so that a skill can point at its son.
+  std::unordered_map<int, SkillInfo> m_infos;
   std::map<std::pair<int, int>, int> m_idsByClassAndLevel;
   std::map<std::string, int, std::less<>> m_idsByKey;
 };
