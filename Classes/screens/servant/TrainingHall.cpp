@@ -1,6 +1,7 @@
 #include "Classes/screens/servant/TrainingHall.h"
 
 #include "Classes/screens/servant/ForgetSkillUILayer.h"
+#include "Classes/screens/servant/HeroSkillTrain.h"
 #include "Classes/screens/servant/ServantUpLevelUILayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/Texts.h"
@@ -8,10 +9,7 @@
 
 namespace TrainingHall {
 
-engine::Node* training() {
-  GameMainScene::showTips(uiText("gong_neng_wei_kai_fang"));
-  return nullptr;
-}
+engine::Node* training() { return HeroSkillTrain::create(); }
 
 engine::Node* forgetting() { return ForgetSkillUILayer::create(); }
 
