@@ -1,5 +1,6 @@
 #include "Classes/ui/Screens.h"
 
+#include "Classes/modules/EggModule.h"
 #include "Classes/modules/RankModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
@@ -39,6 +40,7 @@
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
+#include "Classes/screens/summon/YingLingDianTypeLayerNew.h"
 #include "Classes/screens/tower/RandomSelTowerLayer.h"
 #include "Classes/screens/tower/TrialSelTowerLayerNew.h"
 #include "Classes/ui/kit/Texts.h"
@@ -103,7 +105,7 @@ Node* handbook() { return HeroHandBook::create(); }
 
 Node* servantSale() { return SwallowHeroLayer::create(); }
 
-Node* summoningHall() { return notAvailable(); }
+Node* summoningHall() { return YingLingDianTypeLayerNew::create(EggModule::kDiamonds); }
 
 Node* commandSpells() { return notAvailable(); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/Actions.h"
@@ -119,6 +120,18 @@ void playAnimation(Node& root, std::string_view file, std::string_view animation
   for (const Json& track : tracks.items()) {
     playTrack(require<Node>(root, file, track["node"].text()), track);
   }
+}
+
+float animationLength(std::string_view file, std::string_view animation) {
+  const auto& blueprint = blueprintOf(file);
+  if (!blueprint) return 0;
+  float length = 0;
+  for (const Json& track : blueprint->keys["animations"][animation].items()) {
+    for (const Json& key : track["keys"].items()) {
+      length = std::max(length, static_cast<float>(key["t"].number()));
+    }
+  }
+  return length;
 }
 
 void setTextSource(TextSource source) { textSource() = std::move(source); }

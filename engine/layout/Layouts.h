@@ -17,6 +17,10 @@ Node* loadScene(std::string_view file);
 /// Plays one of the animations that the file names on a copy of that layout.
 void playAnimation(Node& root, std::string_view file, std::string_view animation);
 
+/// The seconds that the file's animation takes, its longest track once through; 0 when the file
+/// has no such animation.
+float animationLength(std::string_view file, std::string_view animation);
+
 /// Where "@key" texts come from.
 void setTextSource(std::function<std::string(std::string_view key)> source);
 

@@ -66,6 +66,10 @@ constexpr auto fieldsOf() {
     return std::tuple{Field<R, int32_t>{"TaskID", &R::TaskID},
                       Field<R, int32_t>{"Status", &R::Status},
                       Field<R, int32_t>{"Value", &R::Value}};
+  } else if constexpr (std::is_same_v<Record, PBPlayerServantCoreWraper>) {
+    using R = PBPlayerServantCoreWraper;
+    return std::tuple{Field<R, int32_t>{"Life", &R::Life},
+                      Field<R, int32_t>{"PotentialPoint", &R::PotentialPoint}};
   } else {
     return std::tuple{};
   }

@@ -97,7 +97,29 @@ void summon(Context& context, const CSPickEggWraper& request) {
   context.reply(result);
 }
 
-const Feature kSummoning([](Handlers& handlers) { handlers.answer(report, summon); });
+/// Lets the last servants of the pack go, those of line-ups and training excepted.
+void dismiss(Context& context, Arguments& words) {
+  Player& player = context.player;
+  int left = words.integer();
+  for (int packIndex = static_cast<int>(player.ServantPack.size()) - 1; packIndex >= 0 && left > 0;
+       --packIndex) {
+    const bool locked =
+        std::ranges::any_of(player.BattleArrayGroup,
+                            [&](const auto& lineUp) {
+                              return std::ranges::count(lineUp.BattleChar, packIndex) > 0;
+                            }) ||
+        std::ranges::any_of(player.Train,
+                            [&](const auto& slot) { return slot.TrainServantIndex == packIndex; });
+    if (locked || player.ServantPack[packIndex].IdType == -1) continue;
+    player.removeServant(packIndex);
+    --left;
+  }
+}
+
+const Feature kSummoning([](Handlers& handlers) {
+  handlers.answer(report, summon);
+  handlers.commands["dismiss"] = dismiss;
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -68,20 +68,23 @@ void ServantCard::attach(const Layout& layout) {
 }
 
 void ServantCard::show(const Servant& servant) {
+  m_stage->showModel(ServantLook::modelOf(servant.IdType));
+  showDetails(m_layout, servant, &m_layout.image("dyimg_job"));
+  m_layout.setText("dyatl_apt", gradeRow(servant.Aptitude).APTITUDE);
+}
+
+void ServantCard::showDetails(const Layout& layout, const Servant& servant, ImageView* jobIcon) {
   const HeroElement& hero = ServantLook::heroOf(servant.IdType);
   const ModelElement& model = ServantLook::modelOf(servant.IdType);
-  m_stage->showModel(model);
-
   const SkillElement& skill = SkillTable::instance()->getSkillElement(servant.HandSkillID);
-  m_layout.setText("dylab_captain_skill", skill.NAME);
-  m_layout.setText("dylab_skill", skill.TEXT);
-  m_layout.setImage("dyimg_skill", skill.ICON);
+  layout.setText("dylab_captain_skill", skill.NAME);
+  layout.setText("dylab_skill", skill.TEXT);
+  layout.setImage("dyimg_skill", skill.ICON);
 
-  showJob(m_layout.label("dylab_Job"), &m_layout.image("dyimg_job"), model.JOB);
-  m_layout.setText("dylab_name", hero.NAME);
-  for (const StatLabel& stat : kStats) m_layout.setText(stat.label, servant.*stat.stat);
-  m_layout.setText("dyatl_apt", gradeRow(servant.Aptitude).APTITUDE);
-  showGrade(m_layout.label("dylab_tone"), &m_layout.image("dyimg_tone"),
-            &m_layout.label("dylab_name"), servant.Tone);
-  ServantLook::showGem(m_layout.image("dyimg_jewer"), servant.Stone);
+  showJob(layout.label("dylab_Job"), jobIcon, model.JOB);
+  layout.setText("dylab_name", hero.NAME);
+  for (const StatLabel& stat : kStats) layout.setText(stat.label, servant.*stat.stat);
+  showGrade(layout.label("dylab_tone"), &layout.image("dyimg_tone"), &layout.label("dylab_name"),
+            servant.Tone);
+  ServantLook::showGem(layout.image("dyimg_jewer"), servant.Stone);
 }

@@ -23,6 +23,11 @@ class ServantCard {
   static void showGrade(engine::Label& grade, engine::ImageView* icon, engine::Label* name,
                         int tone);
 
+  /// The card's texts, grade, jewel and hand skill in a layout of another kind, without figure or
+  /// aptitude; the job's icon only if given.
+  static void showDetails(const Layout& layout, const PBPlayerServantCoreWraper& servant,
+                          engine::ImageView* jobIcon);
+
   ServantCard() = default;
   ServantCard(const ServantCard&) = delete;
   ServantCard& operator=(const ServantCard&) = delete;

@@ -98,6 +98,8 @@ TEST_F(LayoutFiles, AnimationsPlayOnAfterAPurge) {
   step(1.5f);
   EXPECT_EQ(box.position().x, 5);
   EXPECT_EQ(box.opacity(), 127);
+  EXPECT_EQ(Layouts::animationLength("screen.json", "in"), 2);
+  EXPECT_EQ(Layouts::animationLength("screen.json", "out"), 0);
 }
 
 TEST_F(LayoutFiles, DamageIsReportedOnceAndStoodInFor) {
