@@ -124,8 +124,11 @@ bool TmxMapLayer::init(int towerIndex, unsigned cellMapId, int64_t killedMonster
   m_mapNode->addChild(m_marker, kMarkerZ);
   m_talk = TalkEventLayer::create(*this, m_grid, mapId);
   addChild(m_talk);
-  // A random map's panels and menu come with its events.
-  if (!m_random) addBackButton();
+  if (m_random) {
+    initRandomMap();
+  } else {
+    addBackButton();
+  }
   setTouchEnabled(true);
   setTouchPriority(0);
   setSwallowsTouches(false);
@@ -289,6 +292,8 @@ void TmxMapLayer::onExit() {
   cancel(m_tick);
   if (m_fog) m_fog.reset();
   if (Node* background = GameMainScene::getBackImageNode()) background->setVisible(true);
+  // A random tower's buffs stay with the line-up only up to the tower's next level.
+  if (m_random && !m_toNextLevel) LogicPlayer::instance()->cleanBattleBuff();
   engine::Layer::onExit();
 }
 
@@ -358,7 +363,7 @@ void TmxMapLayer::tick() {
         applyTeleport(m_current);
       }
       break;
-    case CellType::RandomEvent: break;  // A random map's events come with its panels.
+    case CellType::RandomEvent: randomEvent(cell.id, m_current); break;
     case CellType::Monster: playerBattle(m_current); break;
     default: m_teleportLatch = false; break;
   }
@@ -387,6 +392,7 @@ void TmxMapLayer::applyTeleport(CellIndex cell) {
                           m_reset, UseRuneType::RandomTowerNextLevel, m_buffs);
   if (!next) return;
   RandomTowerModule::instance()->requestClearanceRandomLevel(m_towerIndex, levelIndex());
+  m_toNextLevel = true;
   GameMainScene::switchActiveLayer(next, MoneyBar::Shown);
 }
 
@@ -469,6 +475,7 @@ void TmxMapLayer::switchToBattleField(const BattleState& state, int level, int m
   m_battle->setPosition({kBattleShift, 0});
   addChild(m_battle);
   setPosition({-kBattleShift, 0});
+  showRandomPanels(false);
 }
 
 void TmxMapLayer::switchBack() {
@@ -479,6 +486,7 @@ void TmxMapLayer::switchBack() {
   SoundMgr::instance()->playBgMusic(m_row.SOUND);
   setPosition({0, 0});
   m_inputLocked = false;
+  showRandomPanels(true);
   if (!won) {
     moveAvatarTo(m_previous);
     return;
@@ -552,11 +560,6 @@ void TmxMapLayer::keepAllNotKillMonster(const std::vector<int>& monsters) {
                                                                         monster);
   }
 }
-
-// The task panel and the menu's back button belong to random maps.
-void TmxMapLayer::completeTask(int) {}
-
-void TmxMapLayer::activateButtun() {}
 
 void TmxMapLayer::randomDelivery(const MapeventElement& row) {
   if (m_teleportLatch) return;

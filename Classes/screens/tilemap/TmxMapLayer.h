@@ -25,6 +25,9 @@ struct MapObject;
 }  // namespace engine
 
 class CCMenuItemSpriteSimple;
+class LayoutLayer;
+class RandomBuffLayer;
+class RandomTaskLayer;
 class TalkEventLayer;
 class TmxMapPlayerLayer;
 
@@ -78,6 +81,18 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   void activateButtun() override;
   void randomDelivery(const MapeventElement& row) override;
   void clearanceMakeSure() override;
+  void closeTaskList() override;
+
+  /// A draw from a to a + n - 1. The generator is seeded anew with the clock's whole seconds at
+  /// every draw, so draws within one second repeat.
+  static int getRandomNumber(int a, int n);
+  /// The clock of the draws, in seconds; the game's clock unless a test sets one.
+  static void setRandomClock(std::function<long()> clock);
+
+  /// Shows "map N" for the level index; other values leave the caption as it is.
+  void addCheckpointTips(int level);
+  /// Slides the task panel in.
+  void oPenTaskList();
 
   /// The level index that the requests carry.
   int levelIndex() const { return m_row.POINT - 1; }
@@ -101,6 +116,17 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   std::optional<CellIndex> startCell(int startMonsterIndex) const;
   void buildCaption();
   void addBackButton();
+
+  void initRandomMap();
+  void randomEvent(int objectId, CellIndex cell);
+  void PromptRandomEvent(const MapeventElement& row, CellIndex cell, int kind);
+  void disposableEvent(const MapeventElement& row, CellIndex cell, int type);
+  void judgeClearanceEvent();
+  void menuEventRandomBack();
+  void keepTriggerEvent(CellIndex cell);
+  void setBackEnabled(bool enabled);
+  /// The panels stay out of the battle's way.
+  void showRandomPanels(bool shown);
 
   void createFogOfWar();
   void clearFog();
@@ -145,6 +171,15 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   engine::Label* m_caption = nullptr;
   engine::Armature* m_marker = nullptr;
   CCMenuItemSpriteSimple* m_backButton = nullptr;
+  // A random map's panels and menu.
+  RandomTaskLayer* m_taskLayer = nullptr;
+  RandomBuffLayer* m_buffLayer = nullptr;
+  LayoutLayer* m_menu = nullptr;
+  LayoutLayer* m_mapNumber = nullptr;
+  MapeventElement m_eventRow;
+  /// The map is left for the tower's next level, whose map keeps the line-up's buffs.
+  bool m_toNextLevel = false;
+  bool m_backEnabled = true;
   std::optional<MapGeometry::FogOfWar> m_fog;
   std::shared_ptr<engine::Texture> m_fogTexture;
   engine::TimerId m_tick = engine::TimerId::None;

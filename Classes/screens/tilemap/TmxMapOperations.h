@@ -40,6 +40,8 @@ class TmxMapOperations {
   virtual void randomDelivery(const MapeventElement& row) = 0;
   /// Ends the map as finished.
   virtual void clearanceMakeSure() = 0;
+  /// Slides the task panel out again.
+  virtual void closeTaskList() = 0;
 
  protected:
   ~TmxMapOperations() = default;

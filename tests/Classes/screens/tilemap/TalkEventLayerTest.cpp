@@ -52,6 +52,7 @@ class RecordingMap final : public TmxMapOperations {
   void activateButtun() override { calls.push_back("back button"); }
   void randomDelivery(const MapeventElement&) override {}
   void clearanceMakeSure() override {}
+  void closeTaskList() override { calls.push_back("close tasks"); }
 
   bool battles = true;
   std::vector<std::string> calls;
