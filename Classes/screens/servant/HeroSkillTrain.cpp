@@ -3,6 +3,7 @@
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/servant/SelSkillHero.h"
 #include "Classes/screens/servant/TrainingHall.h"
+#include "Classes/screens/servant/TrainingResult.h"
 #include "Classes/ui/boxes/BusyOverlay.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/goods/Countdown.h"
@@ -250,13 +251,7 @@ void HeroSkillTrain::showResult() {
 
   const std::vector<int> now = servant.getSkills();
   const std::vector<int>& old = m_slots[slot].skills;
-  std::vector<int> learnt;
-  std::vector<int> raised;
-  // A remembered list of another length is compared as far as both go.
-  for (size_t k = 0; k < now.size() && k < old.size(); ++k) {
-    if (now[k] == 0 || now[k] == old[k]) continue;
-    (old[k] == 0 ? learnt : raised).push_back(now[k]);
-  }
+  const auto [learnt, raised] = TrainingResult::compare(old, now);
   const auto showLine = [&popup](const std::vector<int>& skills, float y, bool withLevel) {
     Node& root = popup.root();
     if (skills.empty()) return (void)resultLabel(root, uiText("wu"), {kNothingX, y});

@@ -177,11 +177,11 @@ void SelSkillHero::train() {
     return addChild(UITipLayer::createTip(UITipLayer::Kind::Ok, uiText("jin_bi_bu_zu")), kDialogZ);
   }
   addChild(UITipLayer::createQuestion(uiText("ying_ling_xun_lian_xiao_hao_jin_bi", price), this,
-                                      [this] { startTraining(); }),
+                                      [this] { notifyTrainCallBack(); }),
            kDialogZ);
 }
 
-void SelSkillHero::startTraining() {
+void SelSkillHero::notifyTrainCallBack() {
   const TrainHeroElement* card = m_cards[m_selected];
   TrainModule::instance()->setOldSkills(card->getSkills(), m_slot);
   const int sent = TrainModule::instance()->startTrainServant(m_slot, card->getIndexInBag());

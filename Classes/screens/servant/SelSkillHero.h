@@ -37,7 +37,7 @@ class SelSkillHero : public LayoutLayer {
   engine::Widget* addListItems(size_t row);
   TrainHeroElement* createBagElements(int packIndex, size_t position);
   void train();
-  void startTraining();
+  void notifyTrainCallBack();
 
   int m_slot = 0;
   std::vector<servantInfo> m_candidates;
