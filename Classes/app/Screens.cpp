@@ -41,6 +41,7 @@
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
 #include "Classes/screens/summon/YingLingDianTypeLayerNew.h"
+#include "Classes/screens/tower/RandomCheckPointLayer.h"
 #include "Classes/screens/tower/RandomSelTowerLayer.h"
 #include "Classes/screens/tower/TrialSelTowerLayerNew.h"
 #include "Classes/ui/kit/Texts.h"
@@ -85,7 +86,11 @@ Node* trialTowerForTask(int tower) { return TrialSelTowerLayerNew::task_Call(tow
 
 Node* randomTower() { return RandomSelTowerLayer::create(); }
 
-Node* danChallenge() { return notAvailable(); }
+Node* danChallenge(int danLevel) {
+  RandomCheckPointLayer* screen = RandomCheckPointLayer::create();
+  screen->showDefaultSelection(danLevel);
+  return screen;
+}
 
 Node* arena() { return PrepareArenaLayerNew::create(0); }
 

@@ -36,7 +36,8 @@ engine::Node* trialTower();
 /// The list with a task's tower selected; 0 for any.
 engine::Node* trialTowerForTask(int tower);
 engine::Node* randomTower();
-engine::Node* danChallenge();
+/// The Dan challenge with that level selected.
+engine::Node* danChallenge(int danLevel);
 engine::Node* arena();
 engine::Node* ladder();
 

@@ -27,6 +27,10 @@ struct MainMapLayer::Entrance {
 
 namespace {
 
+engine::Node* danChallengeAtOwnLevel() {
+  return Screens::danChallenge(LogicPlayer::instance()->DanLevel);
+}
+
 // Of two buildings under the finger, the earlier one opens.
 constexpr MainMapLayer::Entrance kEntrances[] = {
     {"jiaowai", 10012, Screens::storyChapters, "", {120, 150}},
@@ -35,7 +39,7 @@ constexpr MainMapLayer::Entrance kEntrances[] = {
     {"shilian", 10016, Screens::trialTower, "mi_jing_tan_suo_a"},
     {"xunlian", 10018, Screens::servantHall, "", {0, 150}},
     {"lingzhou", 10015, Screens::commandSpells, "ling_zhou_he_cheng_kai_qi"},
-    {"suijiguanka", 10017, Screens::danChallenge, "ci_yuan_zhan_chang_a"},
+    {"suijiguanka", 10017, danChallengeAtOwnLevel, "ci_yuan_zhan_chang_a"},
     {"jingji", 10014, Screens::ladder},
 };
 
