@@ -322,6 +322,7 @@ void ServantUpLevelUILayer::watch() {
       } else if (m_busy && m_answered && settled && record.CurLevelExp == m_seenExp) {
         // Refused: nothing changed, so the screen takes a new choice at once.
         m_busy = false;
+        m_burst->stop();
       }
       m_seenAttack = record.Atk;
       m_seenLife = record.Life;
