@@ -64,7 +64,6 @@ void TigerAwardLayer::initPrizeState() {
 void TigerAwardLayer::extract() {
   if (m_stepTimer != engine::TimerId::None || m_wonPrize != -1) return;
   m_target = SysRandom::randValue(0, RandomDraws::kCells - 1);
-  m_layout.setEnabled("dybtn_extract", false);
   m_layout.get("dybtn_extract").setBright(false);
   m_stepTimer = every(kFastStep, [this] { updateSelectAnimation(); });
 }
