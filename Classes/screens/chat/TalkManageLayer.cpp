@@ -39,6 +39,9 @@ constexpr float kHiddenY = 1025;
 
 constexpr Size kRowSize{1010, 25};
 constexpr float kTextHeight = 12;
+/// Where the level's digits centre on the VIP badge, as a fraction of its width.
+constexpr float kVipDigitAt = 0.74f;
+constexpr float kAfterBadge = 4;
 constexpr Color kOwnWorldLine{120, 225, 50, 255};
 constexpr Color kWorldLine{255, 230, 200, 255};
 constexpr Color kPrivateLine{220, 70, 255, 255};
@@ -200,8 +203,10 @@ Widget* TalkManageLayer::lineRow(const SCTalkWraper& line) {
       part->setAnchor({0, 0.5f});
       row->addChild(part);
     }
+    // The badge leaves room on its right for the level, as the ticker shows it.
     vip->setPosition({0, kTextHeight});
-    vipLevel->setPosition({widthOf(vip), kTextHeight});
+    vipLevel->setAnchor({0.5f, 0.5f});
+    vipLevel->setPosition({widthOf(vip) * kVipDigitAt, kTextHeight});
   }
 
   std::string name;
@@ -217,7 +222,7 @@ Widget* TalkManageLayer::lineRow(const SCTalkWraper& line) {
     name = uiText("mou_ren_dui_ni_shuo", line.FromPlayerName);
   }
   Label* nameLabel = rowLabel(name, color);
-  nameLabel->setPosition({widthOf(vip) + widthOf(vipLevel), kTextHeight});
+  nameLabel->setPosition({vip ? widthOf(vip) + kAfterBadge : 0, kTextHeight});
   nameLabel->setUserData(carried(other));
   nameLabel->onTap([this, id = int64_t{carried(other)}] { nameCallBack(id); });
   row->addChild(nameLabel);
