@@ -262,8 +262,9 @@ void TmxMapLayer::buildCaption() {
       }
     }
   }
-  m_caption = engine::Label::create(uiText("tong_guan_guan_qia_ti_shi", name),
-                                    {.font = "fonts/stxihei.ttf", .size = 32});
+  m_caption = engine::Label::create(
+      uiText("tong_guan_guan_qia_ti_shi", name),
+      {.font = "fonts/stxihei.ttf", .size = 32, .outline = 3, .shadow = {2, -2}});
   m_caption->setColor(kCaptionColor);
   m_caption->setName("tmx_cleared_caption");
   m_caption->setPosition(kStageMiddle);
