@@ -1,6 +1,5 @@
 #include "Classes/ui/Screens.h"
 
-#include "Classes/modules/EggModule.h"
 #include "Classes/modules/RankModule.h"
 #include "Classes/modules/TradeModule.h"
 #include "Classes/player/LogicPlayer.h"
@@ -16,6 +15,7 @@
 #include "Classes/screens/chat/TalkManageLayer.h"
 #include "Classes/screens/city/MainMapLayer.h"
 #include "Classes/screens/city/MainMenuMoney.h"
+#include "Classes/screens/city/TaskLayer.h"
 #include "Classes/screens/city/ZhuChengLayer.h"
 #include "Classes/screens/corps/CorpMemberUI.h"
 #include "Classes/screens/corps/CorpsBgUI.h"
@@ -39,6 +39,7 @@
 #include "Classes/screens/shop/EquipmentShopLayer.h"
 #include "Classes/screens/shop/ShopLayer.h"
 #include "Classes/screens/shop/VipTeQuanLayer.h"
+#include "Classes/screens/story/SelGuankaDetailLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
 #include "Classes/screens/summon/YingLingDianTypeLayerNew.h"
 #include "Classes/screens/tower/RandomCheckPointLayer.h"
@@ -74,9 +75,17 @@ Node* currencyBar() { return MainMenuMoney::create(); }
 
 Node* cityLord() { return ZhuChengLayer::create(); }
 
-Node* tasks() { return notAvailable(); }
+Node* tasks() { return TaskLayer::create(); }
 
 Node* storyChapters() { return SelGuankaLayer::create(); }
+
+Node* checkpoint(int chapter, int difficulty, int section) {
+  SelGuankaDetailLayer* screen = SelGuankaDetailLayer::create(chapter);
+  if (screen && difficulty >= 1 && difficulty <= 3) {
+    screen->setCheckPointTypeAndSelected(static_cast<Difficulty>(difficulty), section);
+  }
+  return screen;
+}
 
 Node* materialSources(int) { return notAvailable(); }
 
@@ -106,11 +115,13 @@ Node* growWash() { return GhostWashPointLayer::create(); }
 
 Node* skillUpgrade() { return UpSkillLayer::create(); }
 
+Node* skillForgetting() { return notAvailable(); }
+
 Node* handbook() { return HeroHandBook::create(); }
 
 Node* servantSale() { return SwallowHeroLayer::create(); }
 
-Node* summoningHall() { return YingLingDianTypeLayerNew::create(EggModule::kDiamonds); }
+Node* summoningHall(int kind) { return YingLingDianTypeLayerNew::create(kind); }
 
 Node* commandSpells() { return notAvailable(); }
 

@@ -31,6 +31,8 @@ engine::Node* tasks();
 
 // Fights
 engine::Node* storyChapters();
+/// The chapter's checkpoints with that section selected on that difficulty (1 to 3).
+engine::Node* checkpoint(int chapter, int difficulty, int section);
 engine::Node* materialSources(int itemId);
 engine::Node* trialTower();
 /// The list with a task's tower selected; 0 for any.
@@ -47,9 +49,11 @@ engine::Node* teamFormation();
 engine::Node* servantFeeding();
 engine::Node* growWash();
 engine::Node* skillUpgrade();
+engine::Node* skillForgetting();
 engine::Node* handbook();
 engine::Node* servantSale();
-engine::Node* summoningHall();
+/// The hall on its tab of that kind: 1 coins, 2 diamonds, 3 friendship.
+engine::Node* summoningHall(int kind);
 engine::Node* commandSpells();
 engine::Node* equipment();
 /// The equipment hub's shop of materials.

@@ -15,6 +15,7 @@ namespace {
 /// The limited-time servant is always the first row, whatever the activity.
 constexpr int kShownServant = 1;
 constexpr int kSkills = 3;
+constexpr int kDiamondSummons = 2;
 constexpr float kSlideRadius = 50;
 
 }  // namespace
@@ -47,7 +48,9 @@ void ActivitySix::setContent() {
   }
 }
 
-void ActivitySix::menuCallBack() { GameMainScene::switchActiveLayer(Screens::summoningHall()); }
+void ActivitySix::menuCallBack() {
+  GameMainScene::switchActiveLayer(Screens::summoningHall(kDiamondSummons));
+}
 
 void ActivitySix::menuImgCallBack(int skill, Widget& icon, TouchPhase phase) {
   switch (phase) {

@@ -27,6 +27,10 @@ struct MainMapLayer::Entrance {
 
 namespace {
 
+constexpr int kDiamondSummons = 2;
+
+engine::Node* summoningHallOnDiamonds() { return Screens::summoningHall(kDiamondSummons); }
+
 engine::Node* danChallengeAtOwnLevel() {
   return Screens::danChallenge(LogicPlayer::instance()->DanLevel);
 }
@@ -35,7 +39,7 @@ engine::Node* danChallengeAtOwnLevel() {
 constexpr MainMapLayer::Entrance kEntrances[] = {
     {"jiaowai", 10012, Screens::storyChapters, "", {120, 150}},
     {"lingmai", 10039, Screens::arena, "jing_ji_chang_kai_qi"},
-    {"zhaohuan", 10019, Screens::summoningHall},
+    {"zhaohuan", 10019, summoningHallOnDiamonds},
     {"shilian", 10016, Screens::trialTower, "mi_jing_tan_suo_a"},
     {"xunlian", 10018, Screens::servantHall, "", {0, 150}},
     {"lingzhou", 10015, Screens::commandSpells, "ling_zhou_he_cheng_kai_qi"},
