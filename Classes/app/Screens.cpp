@@ -29,6 +29,7 @@
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroHandBook.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
+#include "Classes/screens/servant/LingZhouLayer.h"
 #include "Classes/screens/servant/ServantUpLevelUILayer.h"
 #include "Classes/screens/servant/SwallowHeroLayer.h"
 #include "Classes/screens/servant/UpSkillLayer.h"
@@ -123,7 +124,7 @@ Node* servantSale() { return SwallowHeroLayer::create(); }
 
 Node* summoningHall(int kind) { return YingLingDianTypeLayerNew::create(kind); }
 
-Node* commandSpells() { return notAvailable(); }
+Node* commandSpells() { return LingZhouLayer::create(std::string(LingZhouLayer::kEmptyIcon)); }
 
 Node* equipment() { return EquipmentLayer::create(); }
 
