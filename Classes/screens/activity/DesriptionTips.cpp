@@ -19,6 +19,10 @@ bool DesriptionTips::init(const engine::Widget& anchor, ItemType kind, int id) {
   const Text text = describe(kind, id);
   m_layout.setText("dylab_Name", text.name);
   m_layout.setText("dylab_Text", text.text);
+  // A skill's tip has no name of its own: its text stands alone, without an empty heading.
+  if (text.name.empty()) {
+    for (const auto* part : {"dylab_Name", "dyimg_line"}) m_layout.get(part).setEnabled(false);
+  }
   engine::Widget& box = m_layout.root();
   box.setPosition(ActivityRules::tipCorner(anchor.worldPosition(), box.size(), engine::kStageSize));
   return true;
