@@ -11,7 +11,7 @@ class Notice {
  public:
   static constexpr float kSeconds = 2;
   /// Around the text, across and up.
-  static constexpr engine::Size kMargin{10, 5};
+  static constexpr engine::Size kMargin{32, 14};
 
   Notice() = default;
   Notice(const Notice&) = delete;
