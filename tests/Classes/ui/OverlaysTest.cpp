@@ -158,11 +158,11 @@ TEST_F(Overlays, ANoticeFitsItsBackgroundAndLastsTwoSecondsFromItsLatestText) {
   EXPECT_FALSE(label->isVisible());
 
   notice.show("Sold.");
-  EXPECT_EQ(background->size().width, label->size().width + 10);
-  EXPECT_EQ(background->size().height, label->size().height + 5);
+  EXPECT_EQ(background->size().width, label->size().width + Notice::kMargin.width);
+  EXPECT_EQ(background->size().height, label->size().height + Notice::kMargin.height);
   run(1.5f);
   notice.show("Sold again.");
-  EXPECT_EQ(background->size().width, label->size().width + 10);
+  EXPECT_EQ(background->size().width, label->size().width + Notice::kMargin.width);
   run(1.5f);
   EXPECT_TRUE(label->isVisible() && background->isVisible());
   run(0.6f);
