@@ -86,7 +86,8 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   /// A draw from a to a + n - 1. The generator is seeded anew with the clock's whole seconds at
   /// every draw, so draws within one second repeat.
   static int getRandomNumber(int a, int n);
-  /// The clock of the draws, in seconds; the game's clock unless a test sets one.
+  /// The clock of the draws, in seconds; the game's clock unless a test sets one (none: the
+  /// game's).
   static void setRandomClock(std::function<long()> clock);
 
   /// Shows "map N" for the level index; other values leave the caption as it is.

@@ -48,11 +48,14 @@ class MapOverlay : public LayoutLayer {
 MapOverlay& overlay(LayoutLayer* layer) { return *static_cast<MapOverlay*>(layer); }
 
 std::function<long()>& randomClock() {
-  static std::function<long()> clock = [] {
-    return static_cast<long>(
-        std::chrono::system_clock::to_time_t(engine::Director::instance()->now()));
-  };
+  static std::function<long()> clock;
   return clock;
+}
+
+long randomSeed() {
+  if (const auto& clock = randomClock()) return clock();
+  return static_cast<long>(
+      std::chrono::system_clock::to_time_t(engine::Director::instance()->now()));
 }
 
 enum class EventKind {
@@ -73,7 +76,7 @@ constexpr int kChanceRoll = 100;
 }  // namespace
 
 int TmxMapLayer::getRandomNumber(int a, int n) {
-  srand48(randomClock()());
+  srand48(randomSeed());
   return a + static_cast<int>(lrand48() % n);
 }
 

@@ -104,4 +104,65 @@ TEST_F(TmxMapLayerTest, ATeleportLeadsWithinTheMapOnlyWhenNoMonsterIsLeftAndToAC
   EXPECT_EQ(avatarCell(), (CellIndex{2, 1}));
 }
 
+constexpr int kOddEvent = 1230001;
+constexpr int kShrine = 1230002;
+constexpr int kStoneSkin = 7051;
+
+class RandomMapTest : public TmxMapLayerTest {
+ protected:
+  RandomMapTest() {
+    MapeventTable::instance()->assign(
+        {{.NUMID = 1, .CHECKPOINTID = kMap, .OBJECTID = kOddEvent, .CHANCE = 100, .EVENT = 11},
+         {.NUMID = 2,
+          .CHECKPOINTID = kMap,
+          .OBJECTID = kShrine,
+          .CHANCE = 100,
+          .TEXT1 = "A shrine.",
+          .TEXT2 = "Armour hardens.",
+          .EVENT = 7,
+          .ID = kStoneSkin}});
+    player().ServantPack[0] = {.IdType = 900001};
+    PBBattleArrayWraper lineUp;
+    lineUp.BattleChar.fill(-1);
+    lineUp.BattleChar[0] = 0;
+    player().setBattleArrayGroup(0, lineUp);
+    player().BattleArrayActive = 0;
+  }
+
+  TmxMapLayer* openRandom(const std::string& file) {
+    write("map/test.tmx", file);
+    m_files["map/test.tmx"] = file;
+    reindex();
+    return TmxMapLayer::create(0, kMap, 0, -1, {}, {}, UseRuneType::RandomTower, {});
+  }
+
+  static int buffOfCaptain() { return player().getServantPack(0).attributeSkill[0]; }
+};
+
+TEST_F(RandomMapTest, AnEventOfNoKnownKindLeavesLaterEventsAliveAndLeavingTakesTheBuffsOff) {
+  TmxMapLayer* map = add(openRandom(mapFile(object(kOddEvent, 0, 1) + object(kShrine, 2, 1))));
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->isRandomMap());
+  tap(map->mapIndexToScreenPos({0, 1}));
+  run(1);
+  tap(map->mapIndexToScreenPos({2, 1}));
+  run(1);
+  EXPECT_EQ(map->grid().getCell(2, 1).type, CellType::Nothing) << "the shrine fired";
+  run(2);
+  EXPECT_EQ(buffOfCaptain(), kStoneSkin);
+  map->removeFromParent();
+  EXPECT_EQ(buffOfCaptain(), -1);
+}
+
+TEST_F(RandomMapTest, DrawsWithinOneSecondRepeat) {
+  long now = 1000;
+  TmxMapLayer::setRandomClock([&now] { return now; });
+  const int first = TmxMapLayer::getRandomNumber(0, 1000);
+  EXPECT_EQ(TmxMapLayer::getRandomNumber(0, 1000), first);
+  EXPECT_EQ(TmxMapLayer::getRandomNumber(5, 1000), first + 5);
+  now = 1001;
+  EXPECT_NE(TmxMapLayer::getRandomNumber(0, 1000), first);
+  TmxMapLayer::setRandomClock({});
+}
+
 }  // namespace
