@@ -42,6 +42,7 @@
 #include "Classes/screens/shop/VipTeQuanLayer.h"
 #include "Classes/screens/story/SelGuankaDetailLayer.h"
 #include "Classes/screens/story/SelGuankaLayer.h"
+#include "Classes/screens/story/SelectMaterialForForgeLayer.h"
 #include "Classes/screens/summon/YingLingDianTypeLayerNew.h"
 #include "Classes/screens/tower/RandomCheckPointLayer.h"
 #include "Classes/screens/tower/RandomSelTowerLayer.h"
@@ -88,7 +89,7 @@ Node* checkpoint(int chapter, int difficulty, int section) {
   return screen;
 }
 
-Node* materialSources(int) { return notAvailable(); }
+Node* materialSources(int itemId) { return SelectMaterialForForgeLayer::create(itemId); }
 
 Node* trialTower() { return TrialSelTowerLayerNew::create(); }
 
