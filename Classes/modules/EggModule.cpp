@@ -15,7 +15,7 @@ uint16_t send(const auto& request) { return LogicPlayer::instance()->sendGameMsg
 
 ErrorCode EggModule::initialize() {
   m_groups = {};
-  for (int kind = kCoins; kind <= kFriendship; ++kind) m_groups[kind] = Counters(kCounters, 0);
+  for (int kind = kCoins; kind <= kFriendship; ++kind) m_groups[kind].counters.assign(kCounters, 0);
   m_results.clear();
   return bindHandlers(&EggModule::msgLeftEgg, &EggModule::msgPickServant);
 }
@@ -33,7 +33,7 @@ uint16_t EggModule::uninterestInEgg(int kind) {
 }
 
 EggModule::Counters EggModule::getLeftEggs(int kind) const {
-  return isKind(kind) ? m_groups[kind] : Counters(kCounters, 0);
+  return isKind(kind) ? m_groups[kind].counters : Counters(kCounters, 0);
 }
 
 bool EggModule::popPickServantResult(Result& out) {
@@ -45,7 +45,7 @@ bool EggModule::popPickServantResult(Result& out) {
 
 void EggModule::msgLeftEgg(const SCEggLeftWraper& reply) {
   if (isKind(reply.Type)) {
-    Counters& counters = m_groups[reply.Type];
+    Counters& counters = m_groups[reply.Type].counters;
     for (size_t i = 0; i < counters.size(); ++i) counters[i] = elementOr(reply.Left, i);
   }
   Signal::instance()->triggerSignal(Signal::kSummonCountsArrived, 0);

@@ -12,12 +12,15 @@
 /// summons' results, queued until a screen takes them. The screens make every check.
 class EggModule : public Module<EggModule> {
  public:
-  /// The summon kinds, which are also the summoning table's keys.
-  enum Kind { kCoins = 1, kDiamonds = 2, kFriendship = 3 };
-  /// How many servants a summon draws.
-  enum Count { kOne = 10, kTen = 11 };
+  /// The summon kinds, which are also the summoning table's keys, and how many servants a summon
+  /// draws.
+  enum EggPick { kCoins = 1, kDiamonds = 2, kFriendship = 3, kOne = 10, kTen = 11 };
   static constexpr int kCounters = 5;
   using Counters = std::vector<int32_t>;
+  /// What the server reports of one kind.
+  struct EggGroup {
+    Counters counters;
+  };
   /// A summon's servants, by their places in the pack.
   using Result = std::vector<unsigned>;
 
@@ -40,6 +43,6 @@ class EggModule : public Module<EggModule> {
   void msgPickServant(const SCPickServantWraper& reply);
 
   /// Entry 0 is not a kind.
-  std::array<Counters, kFriendship + 1> m_groups;
+  std::array<EggGroup, kFriendship + 1> m_groups;
   std::deque<Result> m_results;
 };

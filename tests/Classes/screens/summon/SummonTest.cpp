@@ -3,14 +3,37 @@
 #include "Classes/modules/EggModule.h"
 #include "Classes/screens/summon/PqTuoyuanBy.h"
 #include "Classes/screens/summon/SummonKinds.h"
+#include "Classes/screens/summon/YingLingDianTypeLayerNew.h"
+#include "cscommon/protocol/FixedArray.h"
+#include "cscommon/protocol/Requests.h"
 #include "tests/Classes/ui/servant/ServantTest.h"
 
 namespace {
 
 class Summon : public ServantTest {
  protected:
-  Summon() { EXPECT_TRUE(CF_TableData::instance()->loadTable("content/table/", "egg")); }
+  Summon() {
+    EXPECT_TRUE(CF_TableData::instance()->loadTable("content/table/", "egg"));
+    EggModule::instance()->initialize();
+  }
 };
+
+TEST_F(Summon, TheHallDropsAResultThatAnEarlierHallLeftBehind) {
+  player().ItemPack[0] = {.Id = 1008003, .Count = 1};
+  SCPickServantWraper leftBehind;
+  assignPadded(leftBehind.ServantTypeId, std::vector{60, 61}, -1);
+  receive(leftBehind);
+
+  add(YingLingDianTypeLayerNew::create(EggModule::kDiamonds));
+  tap("dyimg_one");
+  step(0.5f);
+  EggModule::Result result;
+  EXPECT_TRUE(EggModule::instance()->popPickServantResult(result)) << "not before the animation";
+  receive(leftBehind);
+  for (int tick = 0; tick < 20; ++tick) step(0.2f);
+  EXPECT_EQ(sent<CSPickEggWraper>(1).PicknumType, EggModule::kOne);
+  EXPECT_FALSE(EggModule::instance()->popPickServantResult(result));
+}
 
 TEST(SummonFlight, CardsTravelTheEllipseFromItsRightEnd) {
   const struct {
