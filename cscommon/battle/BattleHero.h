@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
+#include "cscommon/base/InlineVector.h"
 #include "cscommon/battle/BattleSeats.h"
 #include "cscommon/battle/BattleStats.h"
 #include "cscommon/battle/CastPlan.h"
@@ -16,8 +16,9 @@ struct ModelElement;
 
 /// The fighters of one side, in seat order.
 using BattleSide = std::array<BattleHero*, battle_seats::kPerSide>;
-/// The fighters that a skill hits, in the order it hits them.
-using BattleTargets = std::vector<BattleHero*>;
+/// The fighters that a skill hits, in the order it hits them. Held in place, as a step picks
+/// targets several times.
+using BattleTargets = InlineVector<BattleHero*, battle_seats::kCount>;
 
 /// One `HeroState` of one fighter.
 struct BuffStateT {
@@ -40,7 +41,8 @@ struct BuffStateT {
 /// receiver it was reset with. Skills are held by address, as `SkillTableUtil` hands them out.
 class BattleHero {
  public:
-  using Skills = std::vector<const SkillInfo*>;
+  /// Passives come from a record's four skill ids, boosts from its four attribute skills.
+  using Skills = InlineVector<const SkillInfo*, 4>;
 
   /// What `getAtkCastSkill` can be asked for.
   enum CastKind { kByPlan = 0, kNormalAttack = 1, kHandSkill = 2 };

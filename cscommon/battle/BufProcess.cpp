@@ -49,7 +49,9 @@ void takeReflected(const SkillCast& cast, int reflected) {
 }
 
 void announce(const SkillCast& cast) {
-  std::vector<int> seats(cast.targets.size());
+  // Kept from cast to cast, so that announcing allocates only the first time.
+  thread_local std::vector<int> seats;
+  seats.resize(cast.targets.size());
   std::ranges::transform(cast.targets, seats.begin(), &BattleHero::getIndex);
   cast.event.doAniAction(cast.caster.getIndex(), seats, cast.skill, cast.handSkill);
 }

@@ -32,7 +32,6 @@ constexpr int kWeakestLifeLimit = 999999;
 /// Reads the order in groups, and gives the living of the first group that has any.
 BattleTargets firstLivingGroup(const BattleSide& side, const SeatOrder& order, int groupSize) {
   BattleTargets targets;
-  targets.reserve(groupSize);
   for (int first = 0; first < kPerSide && targets.empty(); first += groupSize) {
     for (int i = first; i < first + groupSize; ++i) {
       if (!side[order[i]]->isDead()) targets.push_back(side[order[i]]);
