@@ -1,6 +1,7 @@
 #include "cscommon/battle/BattleHero.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <span>
 
@@ -42,11 +43,20 @@ bool isLeftSeatCode(int code) {
 }
 
 /// The other states end by being used, or by the turns they cost.
-bool runsDownByRound(int state) {
+constexpr bool runsDownByRound(int state) {
   const bool stun = state >= HS_FAINT && state <= HS_FAINT_LAST;
   const bool nextHit = state >= HS_AVOID_DEFENSE && state <= HS_DBATK;
   return !stun && !nextHit && state != HS_CONFUSE && state != HS_ABS_DEFENSE && state != HS_TAUNT;
 }
+
+/// The states that run down by round, as bits.
+constexpr uint32_t kRunDownByRound = [] {
+  uint32_t states = 0;
+  for (int state = 0; state < kHeroStateCount; ++state) {
+    if (runsDownByRound(state)) states |= uint32_t{1} << state;
+  }
+  return states;
+}();
 
 bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
 
@@ -138,13 +148,6 @@ int BattleHero::getAtk() const { return wrappingSum(m_attack, m_captainAttackAdd
 
 int BattleHero::getMaxLife() const {
   return wrappingSum(m_captainLifeAdd, getEffective(BattleStat::Life));
-}
-
-bool BattleHero::isCandoAction() const {
-  for (int stun = HS_FAINT; stun <= HS_FAINT_LAST; ++stun) {
-    if (m_states[stun].isSet()) return false;
-  }
-  return !isDead();
 }
 
 void BattleHero::setMaxLife(int life) {
@@ -269,10 +272,6 @@ void BattleHero::doRemoveDebuf(int source, bool succeeded, int milliseconds) {
 
 // States.
 
-const BuffStateT* BattleHero::getState(int state) const {
-  return state >= 0 && state < kHeroStateCount ? &m_states[state] : nullptr;
-}
-
 std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
   std::array<bool, kHeroStateCount> flags{};
   std::ranges::transform(m_states, flags.begin(), &BuffStateT::isOn);
@@ -282,6 +281,7 @@ std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
 void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
   const bool wasSet = m_states[state].isSet();
   m_states[state] = {count, &skill, &setter};
+  noteSet(state);
   if (wasSet) return;
 
   const bool raisedStat = addAttributeBuf(skill, state);
@@ -292,6 +292,7 @@ void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const Sk
 void BattleHero::doStateEnd(int state) {
   BuffStateT& ending = m_states[state];
   ending.count = BuffStateT::kOff;
+  noteSet(state);
   if (!ending.skill) return;
 
   clrAttributeBuf(*ending.skill, state);
@@ -305,10 +306,13 @@ void BattleHero::useUpState(int state) {
 }
 
 void BattleHero::doStateAction() {
-  for (int state = 0; state < kHeroStateCount; ++state) {
-    if (!m_states[state].isSet() || !runsDownByRound(state)) continue;
+  // State by state upwards, each as it stands when its turn comes: healing and hurting can begin
+  // or end a later state.
+  for (uint32_t due = m_setStates & kRunDownByRound; due != 0;) {
+    const int state = std::countr_zero(due);
     if (state >= HS_ADD_BLOOD && state <= HS_SUB_BLOOD_LAST) applyEachRound(state);
     runDown(state);
+    due = m_setStates & kRunDownByRound & ~heroStateBits(0, state);
   }
 }
 
@@ -337,6 +341,7 @@ void BattleHero::runDown(int state) {
     doStateEnd(state);
   } else {
     count = count > 0 ? count - 1 : BuffStateT::kOff;
+    noteSet(state);
   }
 }
 

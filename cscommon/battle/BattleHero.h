@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "cscommon/base/InlineVector.h"
@@ -86,7 +87,7 @@ class BattleHero {
   int getCurHp() const { return m_life < 0 ? 0 : m_life; }
   bool isDead() const { return m_idType <= 0 || m_life <= 0; }
   /// Alive and not stunned.
-  bool isCandoAction() const;
+  bool isCandoAction() const { return (m_setStates & kStuns) == 0 && !isDead(); }
   /// Sets the base life and heals fully.
   void setMaxLife(int life);
   void setCaptainBuff(SkillEffect kind, int value);
@@ -118,7 +119,9 @@ class BattleHero {
 
   // States, by their `HeroState`.
   /// Null for a number that is no state.
-  const BuffStateT* getState(int state) const;
+  const BuffStateT* getState(int state) const {
+    return state >= 0 && state < kHeroStateCount ? &m_states[state] : nullptr;
+  }
   int getStateLastRound(int state) const { return m_states[state].count; }
   std::array<bool, kHeroStateCount> getBufState() const;
   /// Whether `HS_SOUL` has a round left in which a heal would revive it.
@@ -166,6 +169,15 @@ class BattleHero {
   Skills m_passiveSkills;
   Skills m_attributeSkills;
 
+  static constexpr uint32_t kStuns = heroStateBits(HS_FAINT, HS_FAINT_LAST);
+  /// Keeps bit `state` of `m_setStates` true to whether the state is set.
+  void noteSet(int state) {
+    const uint32_t bit = uint32_t{1} << state;
+    m_setStates = m_states[state].isSet() ? m_setStates | bit : m_setStates & ~bit;
+  }
+
   std::array<BuffStateT, kHeroStateCount> m_states;
+  /// Bit n for each state n that is set.
+  uint32_t m_setStates = 0;
   BattleHero* m_lastAttacker = nullptr;
 };

@@ -210,15 +210,18 @@ bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill
 }
 
 void BattleLogic::processBakHeros() {
-  for (int seat = 0; seat < kCount; ++seat) {
-    const BattleHero& hero = m_fighters[seat];
-    Bench& bench = teamAt(seat).bench;
-    if (bench.empty() || hero.isEmptySeat() || !hero.isDead() || hero.hasSoul()) continue;
+  // Seat by seat, the left side first.
+  for (const int firstSeat : {0, kPerSide}) {
+    Bench& bench = teamAt(firstSeat).bench;
+    for (int seat = firstSeat; seat < firstSeat + kPerSide && !bench.empty(); ++seat) {
+      const BattleHero& hero = m_fighters[seat];
+      if (hero.isEmptySeat() || !hero.isDead() || hero.hasSoul()) continue;
 
-    const int index = bench.back().index;
-    bench.pop_back();
-    enter(seat, m_state.bench[index], substituteCode(seat));
-    m_event->doChangeHero(substituteCode(seat));
+      const int index = bench.back().index;
+      bench.pop_back();
+      enter(seat, m_state.bench[index], substituteCode(seat));
+      m_event->doChangeHero(substituteCode(seat));
+    }
   }
 }
 

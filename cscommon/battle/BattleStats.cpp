@@ -33,10 +33,6 @@ std::optional<BattleStat> statRaisedBy(int state) {
   return std::nullopt;
 }
 
-int BattleStats::Value::effective() const {
-  return wrappingSum(wrappingSum(flatAdd, base), wrappingProduct(base, percentAdd) / 100);
-}
-
 BattleStats::BattleStats(const Record& record) {
   for (const StatRow& row : kStats) (*this)[row.stat].base = record.*row.base;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "cscommon/base/Arithmetic.h"
+
 struct PBPlayerServantCoreWraper;
 
 enum class BattleStat { Life, AP, MP, PD, MD, Crit, Dodge };
@@ -18,7 +20,9 @@ class BattleStats {
     int flatAdd = 0;
     int percentAdd = 0;
 
-    int effective() const;
+    int effective() const {
+      return wrappingSum(wrappingSum(flatAdd, base), wrappingProduct(base, percentAdd) / 100);
+    }
   };
 
   BattleStats() = default;

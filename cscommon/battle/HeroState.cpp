@@ -1,5 +1,6 @@
 #include "cscommon/battle/HeroState.h"
 
+#include <array>
 #include <string_view>
 
 #include "cscommon/base/Host.h"
@@ -32,10 +33,18 @@ constexpr NamedStates kNames[] = {
     {HS_ADD_DODGE, "HS_ADD_DODGE"},
 };
 
+/// Each state's name, empty for a state that is not logged.
+constexpr std::array<std::string_view, kHeroStateCount> kNameOfState = [] {
+  std::array<std::string_view, kHeroStateCount> names{};
+  for (const NamedStates& row : kNames) {
+    for (int state = row.first; state <= row.last; ++state) names[state] = row.name;
+  }
+  return names;
+}();
+
 }  // namespace
 
 void logHeroState(int state) {
-  for (const NamedStates& row : kNames) {
-    if (state >= row.first && state <= row.last) cscommon::host().logDebug(row.name);
-  }
+  if (state < 0 || state >= kHeroStateCount || kNameOfState[state].empty()) return;
+  cscommon::host().logDebug(kNameOfState[state]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The states that a fighter can be in. A state's amount is the `MUN` of the skill that set it.
 /// Unless it is said otherwise, a state loses one count at the end of each round.
 enum HeroState : int {
@@ -31,6 +33,11 @@ enum HeroState : int {
 };
 
 inline constexpr int kHeroStateCount = 30;
+
+/// The states from `first` to `last` as bits, state n as bit n.
+constexpr uint32_t heroStateBits(int first, int last) {
+  return ((uint32_t{2} << last) - 1) & ~((uint32_t{1} << first) - 1);
+}
 
 /// Writes a state's name to the debug log as the state takes effect.
 void logHeroState(int state);

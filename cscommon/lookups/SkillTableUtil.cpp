@@ -1,7 +1,20 @@
 #include "cscommon/lookups/SkillTableUtil.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <ranges>
+
+namespace {
+
+/// Ids spread wider than this many times their count are found by hash alone.
+constexpr size_t kMostSpreadPerSkill = 8;
+constexpr size_t kLeastDirectSpan = size_t{1} << 14;
+
+}  // namespace
+
 bool SkillTableUtil::initialize() {
   m_infos.clear();
+  m_byId.clear();
   m_idsByClassAndLevel.clear();
   m_idsByKey.clear();
 
@@ -17,11 +30,26 @@ bool SkillTableUtil::initialize() {
     const auto son = m_infos.find(info.skill.SON);
     if (info.skill.SON != -1 && son != m_infos.end()) info.son = &son->second;
   }
+  indexById();
   return true;
+}
+
+void SkillTableUtil::indexById() {
+  if (m_infos.empty()) return;
+  const auto [lowest, highest] = std::ranges::minmax(m_infos | std::views::keys);
+  const auto span = static_cast<size_t>(int64_t{highest} - lowest) + 1;
+  if (span > std::max(kLeastDirectSpan, kMostSpreadPerSkill * m_infos.size())) return;
+  m_lowestId = static_cast<unsigned>(lowest);
+  m_byId.assign(span, nullptr);
+  for (const auto& [id, info] : m_infos) m_byId[static_cast<unsigned>(id) - m_lowestId] = &info;
 }
 
 const SkillInfo& SkillTableUtil::getSkillInfo(int id) const {
   static const SkillInfo noSkill;
+  if (!m_byId.empty()) {
+    const size_t offset = static_cast<unsigned>(id) - m_lowestId;
+    return offset < m_byId.size() && m_byId[offset] ? *m_byId[offset] : noSkill;
+  }
   const auto found = m_infos.find(id);
   return found == m_infos.end() ? noSkill : found->second;
 }

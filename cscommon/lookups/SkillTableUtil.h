@@ -32,8 +32,14 @@ class SkillTableUtil : public Lookup<SkillTableUtil> {
   std::vector<int> getHeroRandomSkill(int heroId, const std::vector<int>& skills) const;
 
  private:
-  /// Looked up at every cast. Nodes stay put, so that a skill can point at its son.
+  void indexById();
+
+  /// Nodes stay put, so that a skill can point at its son.
   std::unordered_map<int, SkillInfo> m_infos;
+  /// The skill of id `m_lowestId + i` at i, or null, when the ids lie close enough together;
+  /// looked up when a fighter enters.
+  std::vector<const SkillInfo*> m_byId;
+  unsigned m_lowestId = 0;
   std::map<std::pair<int, int>, int> m_idsByClassAndLevel;
   std::map<std::string, int, std::less<>> m_idsByKey;
 };
