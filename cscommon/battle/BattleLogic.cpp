@@ -178,7 +178,10 @@ bool BattleLogic::processCharAction(int seat) {
 bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
                                BattleTargets targets, bool handSkill) {
   // A skill of the table knows its follow-up already; one made elsewhere has it looked up.
-  const SkillInfo& followUp = skill.son ? *skill.son : skillById(skill.skill.SON);
+  static const SkillInfo noFollowUp;
+  const SkillInfo& followUp = skill.son               ? *skill.son
+                              : skill.skill.SON == -1 ? noFollowUp
+                                                      : skillById(skill.skill.SON);
   const auto applySkill = [&] {
     return BufProcess::doActiveBufProcess(
         {m_random, *m_event, skill, caster, targets, handSkill, /*followUp=*/false}, m_anger);

@@ -44,14 +44,9 @@ void SkillTableUtil::indexById() {
   for (const auto& [id, info] : m_infos) m_byId[static_cast<unsigned>(id) - m_lowestId] = &info;
 }
 
-const SkillInfo& SkillTableUtil::getSkillInfo(int id) const {
-  static const SkillInfo noSkill;
-  if (!m_byId.empty()) {
-    const size_t offset = static_cast<unsigned>(id) - m_lowestId;
-    return offset < m_byId.size() && m_byId[offset] ? *m_byId[offset] : noSkill;
-  }
+const SkillInfo& SkillTableUtil::findSkillInfo(int id) const {
   const auto found = m_infos.find(id);
-  return found == m_infos.end() ? noSkill : found->second;
+  return found == m_infos.end() ? kNoSkill : found->second;
 }
 
 std::string SkillTableUtil::makeKey(int skillClass, int level) {

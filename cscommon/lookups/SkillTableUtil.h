@@ -17,7 +17,11 @@ class SkillTableUtil : public Lookup<SkillTableUtil> {
   bool initialize();
 
   /// A default SkillInfo for an id without a row.
-  const SkillInfo& getSkillInfo(int id) const;
+  const SkillInfo& getSkillInfo(int id) const {
+    if (m_byId.empty()) return findSkillInfo(id);
+    const size_t offset = static_cast<unsigned>(id) - m_lowestId;
+    return offset < m_byId.size() && m_byId[offset] ? *m_byId[offset] : kNoSkill;
+  }
 
   /// The class's digits followed by the level's: "123" for level 3 of class 12.
   static std::string makeKey(int skillClass, int level);
@@ -32,7 +36,10 @@ class SkillTableUtil : public Lookup<SkillTableUtil> {
   std::vector<int> getHeroRandomSkill(int heroId, const std::vector<int>& skills) const;
 
  private:
+  inline static const SkillInfo kNoSkill{};
+
   void indexById();
+  const SkillInfo& findSkillInfo(int id) const;
 
   /// Nodes stay put, so that a skill can point at its son.
   std::unordered_map<int, SkillInfo> m_infos;
