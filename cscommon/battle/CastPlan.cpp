@@ -8,7 +8,12 @@
 using enum CastPlan::Choice;
 
 CastPlan::CastPlan() {
-  for (int turn = 0; turn < kLength; ++turn) m_choices[turn] = Choice{turn % 2};
+  static constexpr auto kByTurns = [] {
+    std::array<Choice, kLength> choices{};
+    for (int turn = 0; turn < kLength; ++turn) choices[turn] = Choice{turn % 2};
+    return choices;
+  }();
+  m_choices = kByTurns;
 }
 
 void CastPlan::initSkillAI_1() {
