@@ -33,6 +33,8 @@ constexpr float kRouletteSeconds = 0.1f;
 constexpr float kAfterRouletteSeconds = 1;
 constexpr int kBoxZ = 10;
 constexpr int kTopUpZ = 100;
+constexpr int kShortageZ = 100;
+constexpr int kShortageTopUpZ = 20;
 constexpr int kRouletteZ = 100;
 constexpr int kCardZ = 500;
 constexpr int kOpaque = 255;
@@ -119,7 +121,7 @@ void RandomCheckPointLayer::addRow(int level) {
       ImageView& icon = row.image(numbered("dyimg_rewardicon", n));
       icon.load(ItemTable::instance()->getItemElement(item).RESOURCES);
       icon.setUserData(item);
-      HoldTip::attachItem(icon, *this);
+      HoldTip::attachItem(icon, *this, {}, HoldTip::RightGap::TipWidth);
       ++n;
     }
   }
@@ -272,7 +274,7 @@ void RandomCheckPointLayer::buyChallenges() {
   const auto buy = [this] {
     const int price =
         DanRules::challengePrice(danOf(player().DanLevel), player().DayLimitDanBuyChallengeTimes);
-    if (!DiamondCheck::affords(price, *this, kTopUpZ)) return;
+    if (!DiamondCheck::affords(price, *this, kShortageZ, kShortageTopUpZ)) return;
     const int before = player().DayLimitDanBuyChallengeTimes;
     whenAnswered(TradeModule::instance()->buyItem(BuyType::DanChallenges), [before] {
       if (player().DayLimitDanBuyChallengeTimes > before) {
@@ -291,7 +293,9 @@ void RandomCheckPointLayer::clearCooldown() {
   const int price = DanRules::cooldownPrice(cooldownLeft());
   addChild(UITipLayer::createQuestion(uiText("nin_shi_fou_gou_qing_kong_tiao_zhan_cd", price), this,
                                       [this, price] {
-                                        if (!DiamondCheck::affords(price, *this, kTopUpZ)) return;
+                                        if (!DiamondCheck::affords(price, *this, kShortageZ,
+                                                                   kShortageTopUpZ))
+                                          return;
                                         MainCityModule::instance()->requestClearDanChallengeCD();
                                       }),
            kBoxZ);

@@ -32,8 +32,12 @@ bool affords(int price) {
 }
 
 bool affords(int price, Node& screen, int z, UITipLayer::Kind box) {
+  return affords(price, screen, z, z, box);
+}
+
+bool affords(int price, Node& screen, int boxZ, int topUpZ, UITipLayer::Kind box) {
   if (hasDiamonds(price)) return true;
-  screen.addChild(createOffer(box, z), z);
+  screen.addChild(createOffer(box, topUpZ), boxZ);
   return false;
 }
 

@@ -10,5 +10,8 @@ bool affords(int price);
 /// The same with the box, and then the top-up, as children of `screen` at `z`.
 bool affords(int price, engine::Node& screen, int z,
              UITipLayer::Kind box = UITipLayer::Kind::OkCancel);
+/// The same with the box at `boxZ` and the top-up at `topUpZ`.
+bool affords(int price, engine::Node& screen, int boxZ, int topUpZ,
+             UITipLayer::Kind box = UITipLayer::Kind::OkCancel);
 
 }  // namespace DiamondCheck

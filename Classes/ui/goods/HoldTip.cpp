@@ -26,12 +26,12 @@ std::optional<HoldTip::Text> describeItem(const Widget& icon) {
 
 }  // namespace
 
-void HoldTip::attach(Widget& icon, Node& screen, Describe describe, Select select) {
+void HoldTip::attach(Widget& icon, Node& screen, Describe describe, Select select, RightGap gap) {
   icon.onTouch([screen = Weak(&screen), describe = std::move(describe), select = std::move(select),
-                tip = std::make_shared<Weak<HoldTip>>()](Widget& sender, TouchPhase phase) {
+                gap, tip = std::make_shared<Weak<HoldTip>>()](Widget& sender, TouchPhase phase) {
     if (phase == TouchPhase::Began) {
       if (!screen) return;
-      *tip = engine::create<HoldTip>(sender, describe);
+      *tip = engine::create<HoldTip>(sender, describe, gap);
       screen->addChild(*tip, kTipZ);
       return;
     }
@@ -43,19 +43,21 @@ void HoldTip::attach(Widget& icon, Node& screen, Describe describe, Select selec
   });
 }
 
-void HoldTip::attachItem(Widget& icon, Node& screen, Select select) {
-  attach(icon, screen, describeItem, std::move(select));
+void HoldTip::attachItem(Widget& icon, Node& screen, Select select, RightGap gap) {
+  attach(icon, screen, describeItem, std::move(select), gap);
 }
 
-Vec2 HoldTip::placeBeside(Vec2 icon, float iconWidth, Size tip) {
+Vec2 HoldTip::placeBeside(Vec2 icon, float iconWidth, Size tip, RightGap gap) {
   const bool opensRight = icon.x <= kStageSize.width / 2;
   const bool opensUp = icon.y <= kStageSize.height / 2;
-  return {opensRight ? icon.x + iconWidth / 2 : icon.x - iconWidth / 2 - tip.width,
+  const float rightGap = gap == RightGap::TipWidth ? tip.width : 0;
+  return {opensRight ? icon.x + iconWidth / 2 + rightGap : icon.x - iconWidth / 2 - tip.width,
           opensUp ? icon.y : icon.y - tip.height};
 }
 
-bool HoldTip::init(Widget& icon, Describe describe) {
+bool HoldTip::init(Widget& icon, Describe describe, RightGap gap) {
   m_icon = &icon;
+  m_gap = gap;
   m_list = listAround(icon);
   if (m_list) m_listPosition = m_list->innerPosition();
   // An icon that goes away under the finger never hears the touch end.
@@ -74,7 +76,8 @@ void HoldTip::show(const Describe& describe) {
   tip.setText("dylab_Name", text->name);
   tip.setText("dylab_Text", text->description);
   Widget& box = tip.root();
-  box.setPosition(toLocal(placeBeside(m_icon->worldPosition(), m_icon->size().width, box.size())));
+  box.setPosition(
+      toLocal(placeBeside(m_icon->worldPosition(), m_icon->size().width, box.size(), m_gap)));
   addChild(&box);
   m_shown = true;
 }

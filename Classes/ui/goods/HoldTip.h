@@ -20,16 +20,22 @@ class HoldTip : public engine::Node {
   /// What a touch that shows no tip does instead: a drag, or a release before the tip is due.
   using Select = std::function<void()>;
 
+  /// How far a tip that opens to the right stands from the icon: against its edge, or a tip's
+  /// width further on.
+  enum class RightGap { None, TipWidth };
+
   /// Takes over the icon's touch handler. The tip will be a child of `screen`.
   static void attach(engine::Widget& icon, engine::Node& screen, Describe describe,
-                     Select select = {});
+                     Select select = {}, RightGap gap = RightGap::None);
   /// For an icon whose user data is an item's id. Any other value shows no tip.
-  static void attachItem(engine::Widget& icon, engine::Node& screen, Select select = {});
+  static void attachItem(engine::Widget& icon, engine::Node& screen, Select select = {},
+                         RightGap gap = RightGap::None);
 
   /// The lower left corner of a tip beside the icon, all in stage coordinates.
-  static engine::Vec2 placeBeside(engine::Vec2 icon, float iconWidth, engine::Size tip);
+  static engine::Vec2 placeBeside(engine::Vec2 icon, float iconWidth, engine::Size tip,
+                                  RightGap gap = RightGap::None);
 
-  bool init(engine::Widget& icon, Describe describe);
+  bool init(engine::Widget& icon, Describe describe, RightGap gap);
   bool isShown() const { return m_shown; }
 
  private:
@@ -40,4 +46,5 @@ class HoldTip : public engine::Node {
   engine::Weak<engine::ScrollView> m_list;
   engine::Vec2 m_listPosition;
   bool m_shown = false;
+  RightGap m_gap = RightGap::None;
 };

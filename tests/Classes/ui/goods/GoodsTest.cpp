@@ -148,6 +148,9 @@ TEST_F(GoodsTest, ATouchThatShowsNoTipSelectsTheIconInstead) {
 TEST(HoldTip, OpensTowardsTheMiddle) {
   EXPECT_EQ(HoldTip::placeBeside({512, 307}, 80, {200, 100}), (Vec2{552, 307}));
   EXPECT_EQ(HoldTip::placeBeside({513, 308}, 80, {200, 100}), (Vec2{273, 208}));
+  using Gap = HoldTip::RightGap;
+  EXPECT_EQ(HoldTip::placeBeside({512, 307}, 80, {200, 100}, Gap::TipWidth), (Vec2{752, 307}));
+  EXPECT_EQ(HoldTip::placeBeside({513, 308}, 80, {200, 100}, Gap::TipWidth), (Vec2{273, 208}));
 }
 
 TEST(Countdown, PadsAllButALeadingMinuteAndStopsAtZero) {
