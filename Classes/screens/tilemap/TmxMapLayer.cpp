@@ -326,6 +326,20 @@ CellIndex TmxMapLayer::mapPosToMapIndex(Vec2 position) const {
   return MapGeometry::mapPosToMapIndex(position, m_grid.rows());
 }
 
+CellIndex TmxMapLayer::touchedCell(Vec2 point) const {
+  // A tall monster stands over the cells above its own: a touch on its figure means its cell.
+  for (int x = 0; x < m_grid.columns(); ++x) {
+    for (int y = 0; y < m_grid.rows(); ++y) {
+      const Node* node = m_cellNodes[static_cast<size_t>(x) * m_grid.rows() + y];
+      if (node && m_grid.getCell(x, y).type == CellType::Monster &&
+          node->worldFrame().contains(point)) {
+        return {x, y};
+      }
+    }
+  }
+  return screenPosToMapIndex(point);
+}
+
 CellIndex TmxMapLayer::screenPosToMapIndex(Vec2 point) const {
   return mapPosToMapIndex(point - m_mapNode->position());
 }
@@ -410,7 +424,7 @@ void TmxMapLayer::onTouchEnded(const engine::Touch& touch) {
   if (m_talk->isHaveEvent()) return m_talk->nextStep();
   if (m_promptOpen) return;
   m_paused = false;
-  const CellIndex target = screenPosToMapIndex(touch.position);
+  const CellIndex target = touchedCell(touch.position);
   const CellIndex from = mapPosToMapIndex(m_avatar->position());
   m_avatar->resetActionType();
   m_avatar->runWithRoute(m_grid.contains(from) ? m_grid.findRoute(from, target)

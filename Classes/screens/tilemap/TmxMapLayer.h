@@ -64,6 +64,8 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   engine::Vec2 mapIndexToMapPos(CellIndex cell) const;
   CellIndex mapPosToMapIndex(engine::Vec2 position) const;
   CellIndex screenPosToMapIndex(engine::Vec2 point) const;
+  /// The cell of the monster whose figure the point touches, else the cell under the point.
+  CellIndex touchedCell(engine::Vec2 point) const;
   /// Keeps the avatar in the middle of the stage, as far as the map reaches.
   void repositionMap();
 
