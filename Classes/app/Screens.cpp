@@ -26,6 +26,7 @@
 #include "Classes/screens/login/SetingLayer.h"
 #include "Classes/screens/mail/EmailLayer.h"
 #include "Classes/screens/servant/CreateTeamLayer.h"
+#include "Classes/screens/servant/ForgetSkillUILayer.h"
 #include "Classes/screens/servant/GhostWashPointLayer.h"
 #include "Classes/screens/servant/HeroHandBook.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
@@ -54,14 +55,6 @@ using engine::Layer;
 using engine::Node;
 
 namespace Screens {
-namespace {
-
-Node* notAvailable() {
-  GameMainScene::showTips(uiText("gong_neng_wei_kai_fang"));
-  return nullptr;
-}
-
-}  // namespace
 
 Node* login() { return LoginLayer::create(/*withSplash=*/true, /*showButtonPlay=*/true, ""); }
 
@@ -117,7 +110,7 @@ Node* growWash() { return GhostWashPointLayer::create(); }
 
 Node* skillUpgrade() { return UpSkillLayer::create(); }
 
-Node* skillForgetting() { return notAvailable(); }
+Node* skillForgetting() { return ForgetSkillUILayer::create(); }
 
 Node* handbook() { return HeroHandBook::create(); }
 

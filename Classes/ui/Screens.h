@@ -6,9 +6,8 @@ class Node;
 }  // namespace engine
 
 /// The screens that one feature opens of another, so that no feature includes another. Each
-/// function builds its screen for the caller to switch to or add as a child. One that this client
-/// does not have shows a tip and gives null, which `GameMainScene::switchActiveLayer` and
-/// `addChild` ignore.
+/// function builds its screen for the caller to switch to or add as a child. One that cannot be
+/// built gives null, which `GameMainScene::switchActiveLayer` and `addChild` ignore.
 namespace Screens {
 
 /// Who opens a board: the player from the menu, or the chain of boards that greets a login.
