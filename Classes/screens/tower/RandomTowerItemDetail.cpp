@@ -28,13 +28,8 @@ struct HeroItem {
 }  // namespace
 
 bool RandomTowerItemDetail::init(const EventDisplayElement& row, int index) {
-  loadLayout("cocosui/zhuxianjuqing.json");
-  m_index = index;
-  getResetBtn().setTouchable(true);
-  getResetBtn().setUserData(index);
-  getEnterBtn().setUserData(index);
-  setResetTimes(LogicPlayer::instance()->getRandomTower(index).ResetLeft);
-  getLock().setVisible(false);
+  loadRow("cocosui/zhuxianjuqing.json", index,
+          LogicPlayer::instance()->getRandomTower(index).ResetLeft);
 
   const std::array enemies = {std::pair{row.ENEMY1, row.EFFECTID1},
                               std::pair{row.ENEMY2, row.EFFECTID2},
@@ -57,10 +52,4 @@ bool RandomTowerItemDetail::init(const EventDisplayElement& row, int index) {
 
 void RandomTowerItemDetail::setValueGrade(std::string_view text) {
   m_layout.setText("dylab_value_grade", text);
-}
-
-void RandomTowerItemDetail::setResetTimes(int times) { m_layout.setText("dylab_rsttime", times); }
-
-void RandomTowerItemDetail::setIsCanEnter(bool canEnter) {
-  m_layout.setVisible("dypan_parent", canEnter);
 }

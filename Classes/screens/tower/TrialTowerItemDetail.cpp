@@ -24,13 +24,8 @@ struct Monster {
 }  // namespace
 
 bool TrialTowerItemDetail::init(const TowerDisplayElement& row, int index) {
-  loadLayout("cocosui/shilianta_2.json");
-  m_index = index;
-  getResetBtn().setTouchable(true);
-  getResetBtn().setUserData(index);
-  getEnterBtn().setUserData(index);
-  setResetTimes(LogicPlayer::instance()->getTrialTower(index).ResetLeft);
-  getLock().setVisible(false);
+  loadRow("cocosui/shilianta_2.json", index,
+          LogicPlayer::instance()->getTrialTower(index).ResetLeft);
 
   const std::array enemies = {row.ENEMY1, row.ENEMY2, row.ENEMY3,
                               row.ENEMY4, row.ENEMY5, row.ENEMY6};
@@ -54,10 +49,6 @@ void TrialTowerItemDetail::setIsOpen(bool open) {
   }
 }
 
-void TrialTowerItemDetail::setIsCanEnter(bool canEnter) {
-  m_layout.setVisible("dypan_parent", canEnter);
-}
-
 void TrialTowerItemDetail::setOpenDate(std::string_view text) {
   m_layout.setText("dylab_tip2", text);
 }
@@ -65,5 +56,3 @@ void TrialTowerItemDetail::setOpenDate(std::string_view text) {
 void TrialTowerItemDetail::setPriceType(std::string_view text) {
   m_layout.setText("dylab_tip1", text);
 }
-
-void TrialTowerItemDetail::setResetTimes(int times) { m_layout.setText("dylab_rsttime", times); }
