@@ -15,6 +15,9 @@ namespace {
 /// The answers to a gift code, in both of its kinds of reply.
 enum CodeAnswer { kGood = 0, kTaken = 1, kUnknown = 2, kNotYet = 3, kExpired = 4, kUsed = 5 };
 constexpr int kTakeGift = 1;
+/// The activities whose reward tiers can be taken, by their `act_id`.
+enum Activity { kLevelUp = 2, kLongLevelUp = 3, kLadderCup = 7, kBigSpender = 8 };
+constexpr int kActivityOver = -1;
 constexpr int kNoEntry = 0;
 
 /// The sandbox's own codes, which the client's tables do not know.
@@ -93,7 +96,7 @@ void exchangeGift(Context& context, const CSExchangeGiftWraper& request) {
   context.reply(reply);
 }
 
-bool isLevelTier(int type) { return type == 2 || type == 3; }
+bool isLevelTier(int type) { return type == kLevelUp || type == kLongLevelUp; }
 
 /// The ranking rule of the activities' page, as the server holds it too.
 bool reachesRankingTier(const Player& player, const Act02Element& tier) {
@@ -101,7 +104,7 @@ bool reachesRankingTier(const Player& player, const Act02Element& tier) {
   for (const Act02Element& row : Act02Table::instance()->getAllAct02Element()) {
     if (row.act_id == tier.act_id) indexes.push_back(row.index);
   }
-  if (tier.act_id == 8)
+  if (tier.act_id == kBigSpender)
     return player.ActivityConsumePos != 0 && tier.index <= player.ActivityConsumePos;
   const int position = player.ActivityCompetitivePos;
   const auto at = std::ranges::find(indexes, tier.index);
@@ -123,8 +126,9 @@ void takeActivityReward(Context& context, const CSActiveLevelUpWraper& request) 
             (static_cast<uint64_t>(player.LevelUpReward) & bit) == 0);
     player.LevelUpReward = static_cast<int64_t>(static_cast<uint64_t>(player.LevelUpReward) | bit);
   } else {
-    const int days = tier.act_id == 7 ? player.ActivityCompetitiveDays : player.ActivityConsumeDays;
-    require((tier.act_id == 7 || tier.act_id == 8) && days == -1 &&
+    const int days =
+        tier.act_id == kLadderCup ? player.ActivityCompetitiveDays : player.ActivityConsumeDays;
+    require((tier.act_id == kLadderCup || tier.act_id == kBigSpender) && days == kActivityOver &&
             reachesRankingTier(player, tier));
   }
   for (const auto& [id, count] : {std::pair(tier.item_id1, tier.item_num1),

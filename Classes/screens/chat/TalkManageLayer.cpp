@@ -47,6 +47,13 @@ constexpr Color kWorldLine{255, 230, 200, 255};
 constexpr Color kPrivateLine{220, 70, 255, 255};
 constexpr Color kSystemLine{255, 200, 30, 255};
 
+/// The models of the heads that stand for a family, and that family's row.
+struct HeadModel {
+  int model;
+  int family;
+};
+constexpr HeadModel kFamilyOfHeadModel[] = {{611, 1}, {612, 2}, {610, 3}};
+
 constexpr std::string_view kTargetButtons[] = {"dybtn_chat_world", "dybtn_chat_p1", "dybtn_chat_p2",
                                                "dybtn_chat_p3"};
 
@@ -356,10 +363,11 @@ void TalkManageLayer::showCard(const SCPlayerInfoWraper& info) {
   pop.setText("player_name", info.NickName);
   pop.setText("player_lv", info.PlayerLevel);
   const int model = HeroTable::instance()->getHeroElement(info.Head).MODEL;
-  const int family = model == 611 ? 1 : model == 612 ? 2 : model == 610 ? 3 : 0;
-  if (family != 0) {
+  const auto family = std::ranges::find(kFamilyOfHeadModel, model, &HeadModel::model);
+  if (family != std::end(kFamilyOfHeadModel)) {
     pop.within("player_icon")
-        .setImage("dyimg_icon", familyTable::instance()->getfamilyElement(family).char_icon_city1);
+        .setImage("dyimg_icon",
+                  familyTable::instance()->getfamilyElement(family->family).char_icon_city1);
   }
   const DanElement& dan =
       DanTable::instance()->getDanElement(info.DanLevel == 0 ? 1 : info.DanLevel);

@@ -1,5 +1,7 @@
 #include "Classes/screens/city/ExchangeCodeTip.h"
 
+#include <array>
+
 #include "Classes/ui/goods/GetGoodsTipsLayer.h"
 #include "cscommon/protocol/FixedArray.h"
 
@@ -53,10 +55,13 @@ Packs::Item ExchangeCodeTip::g_getItemAndCount(int column, const Act03Element& g
 }
 
 Vec2 ExchangeCodeTip::servantCellPlace(int items) {
+  // The reply's cells stand three to a row, 190 apart from x 60, in rows at these heights; the
+  // servant's cell follows the last item, on its row.
   constexpr float kCellStep = 190;
-  if (items <= kItemsInARow) return {kCellStep * items + 60, 327};
-  if (items <= 2 * kItemsInARow) return {kCellStep * items - 510, 263};
-  return {kCellStep * items - 1080, 200};
+  constexpr float kFirstCellX = 60;
+  constexpr std::array<float, 3> kRowY = {327, 263, 200};
+  const int row = items <= kItemsInARow ? 0 : items <= 2 * kItemsInARow ? 1 : 2;
+  return {kCellStep * static_cast<float>(items - kItemsInARow * row) + kFirstCellX, kRowY[row]};
 }
 
 void ExchangeCodeTip::showReply(const SCExchangeGiftWraper& reply) {
