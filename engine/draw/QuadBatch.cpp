@@ -98,12 +98,16 @@ void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, con
   ++m_quadCount;
 }
 
-bool QuadBatch::covers(Run& run, const Rect& box) {
+const Rect& QuadBatch::extentOf(Run& run) {
   for (; run.bounded < run.quads.size(); ++run.bounded) {
     const Rect quad = boundsOf(run.quads[run.bounded]);
     run.bounds = run.bounded == 0 ? quad : unite(run.bounds, quad);
   }
-  if (!overlap(run.bounds, box)) return false;
+  return run.bounds;
+}
+
+bool QuadBatch::covers(Run& run, const Rect& box) {
+  if (!overlap(extentOf(run), box)) return false;
   return std::ranges::any_of(run.quads,
                              [&](const Quad& quad) { return overlap(boundsOf(quad), box); });
 }
@@ -114,15 +118,28 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
   const auto isOfItsKind = [&](const Run& run) {
     return run.storage == storage && run.shader == &shader;
   };
-  if (m_runCount > 0 && isOfItsKind(m_runs[m_runCount - 1])) return m_runs[m_runCount - 1];
-
-  // Back past the runs that the quad does not overlap, to the latest of its kind.
-  const Rect bounds = boundsOf(quad);
   const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
-  for (size_t i = m_runCount; i-- > oldest;) {
-    Run& run = m_runs[i];
-    if (isOfItsKind(run)) return run;
-    if (covers(run, bounds)) break;
+  size_t earliest = oldest;
+  while (earliest < m_runCount && !isOfItsKind(m_runs[earliest])) ++earliest;
+  // The last run is drawn after all that came before.
+  if (earliest + 1 == m_runCount) return m_runs[earliest];
+
+  // Back past the runs that the quad does not overlap, to the earliest of its kind, so that the
+  // later runs stay open to what comes next. A run of its kind is passed only when the box around
+  // all of it is clear, which costs nothing once that box is known.
+  if (earliest < m_runCount) {
+    const Rect bounds = boundsOf(quad);
+    Run* found = nullptr;
+    for (size_t i = m_runCount; i-- > earliest;) {
+      Run& run = m_runs[i];
+      if (isOfItsKind(run)) {
+        found = &run;
+        if (i == earliest || overlap(extentOf(run), bounds)) break;
+      } else if (covers(run, bounds)) {
+        break;
+      }
+    }
+    if (found) return *found;
   }
   if (m_runCount == m_runs.size()) m_runs.emplace_back();
   Run& run = m_runs[m_runCount++];

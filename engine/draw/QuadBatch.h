@@ -13,8 +13,8 @@ class Shader;
 class Texture;
 
 /// Gathers quads into as few draw calls as it can without changing the picture. Quads whose
-/// textures share storage and that share a shader form a run; a quad may join an earlier run of its
-/// kind when nothing drawn since overlaps it. A flush uploads every run at once, and sets the
+/// textures share storage and that share a shader form a run; a quad joins the earliest run of its
+/// kind that nothing drawn since overlaps. A flush uploads every run at once, and sets the
 /// program and the texture only when they change.
 class QuadBatch {
  public:
@@ -62,6 +62,8 @@ class QuadBatch {
 
   void createBuffers();
   Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  /// Around all its quads.
+  static const Rect& extentOf(Run& run);
   /// Whether some quad of the run may cover a pixel of the box.
   static bool covers(Run& run, const Rect& box);
 

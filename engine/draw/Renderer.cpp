@@ -59,6 +59,13 @@ Shader& shaderOf(const Paint& paint) {
   return paint.grey ? Shader::grey() : Shader::normal();
 }
 
+/// Whether they have some area in common. A quad that only touches the edge of the surface fills
+/// no pixel of it.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+         b.bottom() < a.top();
+}
+
 /// The whole pixels that `box` has in common with `within`.
 Rect scissorOf(const Rect& box, const Rect& within) {
   if (!box.intersects(within)) return {};
@@ -120,7 +127,7 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
 
   const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
   const Rect covered{corner + (across + up) * 0.5f - extent.center(), extent};
-  if (!covered.intersects(m_clips.back().scissor)) return;
+  if (!overlap(covered, m_clips.back().scissor)) return;
 
   const auto isNaturalSize = [&] {
     return spansTexels(across.x + across.y, region.size.width) &&

@@ -52,6 +52,30 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
   EXPECT_EQ(pixel(12, 5), kRed);
 }
 
+TEST_F(RendererTest, APictureGoesBackToTheEarliestBatchThatNothingBetweenCovers) {
+  // Side by side, each a shadow, a figure in a shader of its own over it, and a bar over that.
+  writeSquares("shadow.png", 10, {{kBlue}});
+  writeSquares("figure.png", 10, {{kWhite}});
+  writeSquares("bar.png", 10, {{kRed}});
+  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  for (int i = 0; i < 3; ++i) {
+    const float x = 20 * static_cast<float>(i);
+    show(Sprite::create("shadow.png"), {x, 0});
+    show(Sprite::create("figure.png"), {x, 5})->setShader(ice);
+    show(Sprite::create("bar.png"), {x, 10});
+  }
+  // Nothing of the last touches the surface.
+  show(Sprite::create("figure.png"), {-10, 0})->setShader(ice);
+  render();
+
+  EXPECT_EQ(renderer.drawCalls(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(pixel(20 * i + 5, 2), kBlue);
+    EXPECT_THAT(pixel(20 * i + 5, 7), testing::Not(testing::AnyOf(kBlue, kWhite, kRed)));
+    EXPECT_EQ(pixel(20 * i + 5, 12), kRed);
+  }
+}
+
 TEST_F(RendererTest, SmallPicturesLettersAndFillsShareABatchAndStayApart) {
   writeSquares("red.png", 2, {{kRed}});
   writeSquares("green.png", 2, {{kGreen}});
