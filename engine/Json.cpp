@@ -76,12 +76,12 @@ std::string Json::text(std::string_view fallback) const {
 
 const Json::Array& Json::items() const {
   static const Array kNone;
-  return isArray() ? std::get<Array>(m_value) : kNone;
+  return isArray() ? *std::get<Shared<Array>>(m_value) : kNone;
 }
 
 const Json::Object& Json::members() const {
   static const Object kNone;
-  return isObject() ? std::get<Object>(m_value) : kNone;
+  return isObject() ? *std::get<Shared<Object>>(m_value) : kNone;
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -94,28 +94,45 @@ const Json& Json::operator[](size_t index) const {
 }
 
 Json::Object& Json::object() {
-  return isObject() ? std::get<Object>(m_value) : m_value.emplace<Object>();
+  if (!isObject()) return *m_value.emplace<Shared<Object>>(std::make_shared<Object>());
+  auto& members = std::get<Shared<Object>>(m_value);
+  if (members.use_count() > 1) members = std::make_shared<Object>(*members);
+  return *members;
 }
 
 void Json::set(std::string_view key, Json value) {
-  const auto found = std::ranges::find(object(), key, &Member::key);
-  if (found == object().end()) {
-    object().push_back({std::string(key), std::move(value)});
+  Object& members = object();
+  const auto found = std::ranges::find(members, key, &Member::key);
+  if (found == members.end()) {
+    members.push_back({std::string(key), std::move(value)});
   } else {
     found->value = std::move(value);
   }
 }
 
 Json Json::take(std::string_view key) {
-  const auto found = std::ranges::find(object(), key, &Member::key);
-  if (found == object().end()) return {};
+  // Nothing to take leaves a shared object shared.
+  if (isObject() && std::ranges::find(members(), key, &Member::key) == members().end()) return {};
+  Object& members = object();
+  const auto found = std::ranges::find(members, key, &Member::key);
+  if (found == members.end()) return {};
   Json value = std::move(found->value);
-  object().erase(found);
+  members.erase(found);
   return value;
 }
 
 void Json::overlay(const Json& other) {
-  for (const auto& [key, value] : other.members()) set(key, value);
+  if (other.members().empty()) return;
+  Object& members = object();
+  members.reserve(members.size() + other.members().size());
+  for (const auto& [key, value] : other.members()) {
+    const auto found = std::ranges::find(members, key, &Member::key);
+    if (found == members.end()) {
+      members.push_back({key, value});
+    } else {
+      found->value = value;
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,9 @@
 
 namespace engine {
 
-/// A JSON value that is cheap to copy apart and put together, as styles and fragments need.
-/// Reading never fails: a missing member is null, and a value of another type gives the fallback.
+/// A JSON value that is cheap to copy apart and put together, as styles and fragments need: copies
+/// share their arrays and objects until one of them is changed. Reading never fails: a missing
+/// member is null, and a value of another type gives the fallback.
 class Json {
  public:
   struct Member;
@@ -30,8 +32,8 @@ class Json {
   explicit operator bool() const { return m_value.index() != 0; }
   bool isNumber() const { return std::holds_alternative<float>(m_value); }
   bool isText() const { return std::holds_alternative<std::string>(m_value); }
-  bool isArray() const { return std::holds_alternative<Array>(m_value); }
-  bool isObject() const { return std::holds_alternative<Object>(m_value); }
+  bool isArray() const { return std::holds_alternative<Shared<Array>>(m_value); }
+  bool isObject() const { return std::holds_alternative<Shared<Object>>(m_value); }
 
   bool flag(bool fallback) const;
   float number(float fallback = 0) const;
@@ -51,9 +53,13 @@ class Json {
   void overlay(const Json& other);
 
  private:
+  template <class T>
+  using Shared = std::shared_ptr<T>;
+
+  /// Its own, no longer shared with a copy.
   Object& object();
 
-  std::variant<std::monostate, bool, float, std::string, Array, Object> m_value;
+  std::variant<std::monostate, bool, float, std::string, Shared<Array>, Shared<Object>> m_value;
 };
 
 struct Json::Member {
@@ -66,7 +72,7 @@ inline Json::Json() = default;
 inline Json::Json(bool value) : m_value(value) {}
 inline Json::Json(float value) : m_value(value) {}
 inline Json::Json(std::string value) : m_value(std::move(value)) {}
-inline Json::Json(Array value) : m_value(std::move(value)) {}
-inline Json::Json(Object value) : m_value(std::move(value)) {}
+inline Json::Json(Array value) : m_value(std::make_shared<Array>(std::move(value))) {}
+inline Json::Json(Object value) : m_value(std::make_shared<Object>(std::move(value))) {}
 
 }  // namespace engine

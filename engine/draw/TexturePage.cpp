@@ -25,12 +25,16 @@ Image framed(const Image& image) {
   const int width = image.width();
   const int height = image.height();
   Image result(width + kFrame, height + kFrame);
-  for (int y = -1; y <= height; ++y) {
-    const int fromY = std::clamp(y, 0, height - 1);
-    for (int x = -1; x <= width; ++x) {
-      result.at(x + 1, y + 1) = image.at(std::clamp(x, 0, width - 1), fromY);
-    }
-  }
+  const auto copyRow = [&](int from, int to) {
+    const auto source = image.pixels().subspan(static_cast<size_t>(from) * width, width);
+    const auto target = result.row(to);
+    target.front() = source.front();
+    std::copy_n(source.data(), width, target.data() + 1);
+    target.back() = source.back();
+  };
+  copyRow(0, 0);
+  for (int y = 0; y < height; ++y) copyRow(y, y + 1);
+  copyRow(height - 1, height + 1);
   return result;
 }
 

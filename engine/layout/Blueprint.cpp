@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/Content.h"
 
@@ -35,28 +39,54 @@ Json substituteInText(const std::string& text, const Json& parameters) {
   return Json(std::move(result));
 }
 
-Json substitute(const Json& value, const Json& parameters) {
+/// Keeps the items or members up to `end` as they are, when the first of them changes.
+template <class T>
+void startChanging(std::optional<std::vector<T>>& changed, const std::vector<T>& items,
+                   size_t end) {
+  if (!changed) changed.emplace(items.begin(), items.begin() + static_cast<ptrdiff_t>(end));
+}
+
+/// The value with the parameters put in; nothing when it has no place for one, so that what is
+/// left as it was stays shared.
+std::optional<Json> substituted(const Json& value, const Json& parameters) {
   if (value.isText()) {
     const std::string text = value.text();
-    return text.find('{') == std::string::npos ? value : substituteInText(text, parameters);
+    if (text.find('{') == std::string::npos) return std::nullopt;
+    return substituteInText(text, parameters);
   }
   if (value.isArray()) {
-    Json::Array items;
-    for (const Json& item : value.items()) items.push_back(substitute(item, parameters));
-    return Json(std::move(items));
+    const Json::Array& items = value.items();
+    std::optional<Json::Array> changed;
+    for (size_t i = 0; i < items.size(); ++i) {
+      auto item = substituted(items[i], parameters);
+      if (item) startChanging(changed, items, i);
+      if (changed) changed->push_back(item ? std::move(*item) : items[i]);
+    }
+    if (!changed) return std::nullopt;
+    return Json(std::move(*changed));
   }
-  if (!value.isObject()) return value;
+  if (!value.isObject()) return std::nullopt;
 
   Json inner = parameters;
   if (value["each"]) {
     // A repetition inside another has counters of its own.
     for (const auto* counter : {"i", "n", "it"}) inner.take(counter);
   }
-  Json::Object members;
-  for (const auto& [key, member] : value.members()) {
-    members.push_back({key, substitute(member, key == "each" ? parameters : inner)});
+  const Json::Object& members = value.members();
+  std::optional<Json::Object> changed;
+  for (size_t i = 0; i < members.size(); ++i) {
+    const auto& [key, member] = members[i];
+    auto item = substituted(member, key == "each" ? parameters : inner);
+    if (item) startChanging(changed, members, i);
+    if (changed) changed->push_back({key, item ? std::move(*item) : member});
   }
-  return Json(std::move(members));
+  if (!changed) return std::nullopt;
+  return Json(std::move(*changed));
+}
+
+Json substitute(const Json& value, const Json& parameters) {
+  auto changed = substituted(value, parameters);
+  return changed ? std::move(*changed) : value;
 }
 
 Json parametersOfEntry(const Json& entry, int index) {
@@ -82,6 +112,83 @@ Blueprint* findSlot(Blueprint& node) {
 void closeSlots(Blueprint& node) {
   while (Blueprint* slot = findSlot(node)) slot->keys.take("slot");
 }
+
+/// The keys that a style stands for, with those of the styles that it names in turn.
+struct Style {
+  Json keys;
+  /// The names of styles that the theme lacks, in the order met.
+  std::vector<std::string> missing;
+};
+
+/// The theme and its fragments, read once for all the layouts loaded until the next purge, and
+/// each style worked out once. Layouts are loaded on the game's thread only.
+class Theme {
+ public:
+  static Theme& instance() {
+    static Theme theme;
+    return theme;
+  }
+
+  const Json& file(const std::string& name) {
+    const auto [entry, isNew] = m_files.try_emplace(name);
+    if (isNew) entry->second = Json::load(name).value_or(Json());
+    return entry->second;
+  }
+
+  const Json& color(std::string_view name) { return theme()["colors"][name]; }
+
+  /// What a node of that type starts from.
+  const Style& ofType(const std::string& type) {
+    const auto [entry, isNew] = m_types.try_emplace(type);
+    if (isNew) {
+      const Json& style = theme()["styles"][type];
+      apply(entry->second, style["style"], 0);
+      entry->second.keys.overlay(style);
+    }
+    return entry->second;
+  }
+
+  /// Puts the styles of those names, a name or a list of them, over the keys.
+  void apply(Style& into, const Json& names, int depth) {
+    for (const Json& name : names.items()) apply(into, name, depth);
+    if (!names.isText() || names.text().empty() || depth > kDeepestStyle) return;
+    const Style& style = named(names.text(), depth);
+    // Worked-out keys hold each key once, so sharing them is the same as setting them one by one.
+    if (into.keys.members().empty()) {
+      into.keys = style.keys;
+    } else {
+      into.keys.overlay(style.keys);
+    }
+    std::ranges::copy(style.missing, std::back_inserter(into.missing));
+  }
+
+ private:
+  Theme() {
+    Content::onPurge([this] {
+      m_files.clear();
+      m_types.clear();
+      for (auto& styles : m_named) styles.clear();
+    });
+  }
+
+  const Json& theme() { return file(std::string(kThemeFile)); }
+
+  const Style& named(const std::string& name, int depth) {
+    auto& styles = m_named.at(static_cast<size_t>(depth));
+    if (const auto found = styles.find(name); found != styles.end()) return found->second;
+    Style result;
+    const Json& style = theme()["styles"][name];
+    if (!style) result.missing.push_back(name);
+    apply(result, style["style"], depth + 1);
+    result.keys.overlay(style);
+    return styles.emplace(name, std::move(result)).first->second;
+  }
+
+  std::map<std::string, Json> m_files;
+  std::map<std::string, Style> m_types;
+  /// By the depth at which they are named: styles named deeper than allowed are left out.
+  std::array<std::map<std::string, Style>, kDeepestStyle + 1> m_named;
+};
 
 /// Works out one layout file.
 class Expander {
@@ -145,40 +252,30 @@ class Expander {
 
   /// Puts the styles under each node's own keys, and colours in place of their names.
   void dress(Blueprint& node) {
-    const Json& theme = cachedFile(std::string(kThemeFile));
-    Json named;
-    applyStyles(named, node.keys["style"], 0);
-    named.overlay(node.keys);
+    Theme& theme = Theme::instance();
+    Style named;
+    theme.apply(named, node.keys["style"], 0);
+    named.keys.overlay(node.keys);
+    const Style& ofType = theme.ofType(named.keys["type"].text("panel"));
+    for (const auto* missing :
+         std::array<const std::vector<std::string>*, 2>{&named.missing, &ofType.missing}) {
+      for (const std::string& name : *missing) {
+        Content::report(m_file, fmt::format("the theme has no style \"{}\"", name));
+      }
+    }
 
-    Json keys;
-    const Json& ofType = theme["styles"][named["type"].text("panel")];
-    applyStyles(keys, ofType["style"], 0);
-    keys.overlay(ofType);
-    keys.overlay(named);
+    Json keys = ofType.keys;
+    keys.overlay(named.keys);
     for (const std::string_view key : kColorKeys) {
-      if (const Json& color = theme["colors"][keys[key].text()]) keys.set(key, color);
+      if (const Json& color = theme.color(keys[key].text())) keys.set(key, color);
     }
     node.keys = std::move(keys);
     for (Blueprint& child : node.children) dress(child);
   }
 
-  void applyStyles(Json& keys, const Json& names, int depth) {
-    for (const Json& name : names.items()) applyStyles(keys, name, depth);
-    if (!names.isText() || names.text().empty() || depth > kDeepestStyle) return;
-    const Json& style = cachedFile(std::string(kThemeFile))["styles"][names.text()];
-    if (!style) Content::report(m_file, fmt::format("the theme has no style \"{}\"", names.text()));
-    applyStyles(keys, style["style"], depth + 1);
-    keys.overlay(style);
-  }
-
-  const Json& cachedFile(const std::string& file) {
-    const auto [entry, isNew] = m_files.try_emplace(file);
-    if (isNew) entry->second = Json::load(file).value_or(Json());
-    return entry->second;
-  }
+  static const Json& cachedFile(const std::string& file) { return Theme::instance().file(file); }
 
   std::string_view m_file;
-  std::map<std::string, Json> m_files;
   int m_nodes = 0;
 };
 

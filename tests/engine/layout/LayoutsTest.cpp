@@ -131,6 +131,17 @@ TEST_F(LayoutFiles, DamageIsReportedOnceAndStoodInFor) {
   EXPECT_THAT(Content::reports(), ElementsAre(HasSubstr("absent.json: the file is missing")));
 }
 
+TEST_F(LayoutFiles, AStyleThatNamesAMissingOneIsReportedForEachFileThatUsesIt) {
+  write("theme/theme.json", R"({"styles": {"shiny": {"style": "gone", "fontSize": 12}}})");
+  write("first.json", R"({"style": "shiny"})");
+  write("second.json", R"({"children": [{"type": "label", "style": ["shiny"]}]})");
+  Content::purgeCaches();
+  add(Layouts::load("first.json"));
+  add(Layouts::load("second.json"));
+  EXPECT_THAT(Content::reports(), ElementsAre(HasSubstr("first.json: the theme has no style"),
+                                              HasSubstr("second.json: the theme has no style")));
+}
+
 TEST_F(LayoutFiles, AWidgetThatIsMissingOrOfAnotherKindIsMadeUpOnce) {
   Widget* root = load(R"({"children": [{"name": "title"}]})");
   Label& title = Layouts::require<Label>(*root, "screen.json", "title");
