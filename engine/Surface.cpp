@@ -44,6 +44,13 @@ void requestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+/// Lets go of what SDL keeps for a thread that SDL did not start, as the thread ends.
+struct ThreadOfSdl {
+  ThreadOfSdl() = default;
+  ThreadOfSdl(const ThreadOfSdl&) = delete;
+  ~ThreadOfSdl() { SDL_TLSCleanup(); }
+};
+
 /// The graphics driver keeps a few allocations in its globals. Once it is unloaded they would look
 /// like leaks to LeakSanitizer; keeping it loaded needs no suppression that could hide a real one.
 void keepDriverLoaded() {
@@ -67,13 +74,37 @@ struct Surface::Handles {
   Owned<void, SDL_GL_DeleteContext> context;
 };
 
-Surface::Surface(const Options& options) : m_handles(std::make_unique<Handles>(options.offscreen)) {
+Surface::Opening::Opening(Options options) {
+  // SDL's subsystems are started and stopped on one thread.
+  auto handles = std::make_unique<Handles>(options.offscreen);
+  m_surface = std::async(
+      std::launch::async, [options = std::move(options), handles = std::move(handles)]() mutable {
+        const ThreadOfSdl thread;
+        std::unique_ptr<Surface> surface(new Surface(options, std::move(handles)));
+        SDL_GL_MakeCurrent(surface->window(), nullptr);
+        return surface;
+      });
+}
+
+std::unique_ptr<Surface> Surface::Opening::take() {
+  std::unique_ptr<Surface> surface = m_surface.get();
+  surface->makeCurrent();
+  return surface;
+}
+
+Surface::Surface(const Options& options)
+    : Surface(options, std::make_unique<Handles>(options.offscreen)) {}
+
+Surface::Surface(const Options& options, std::unique_ptr<Handles> handles)
+    : m_handles(std::move(handles)) {
   requestContextAttributes();
   m_handles->window.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window()) fail("open a window");
-  rebuildContext();
+  // Unlike a rebuilt one, a new surface's context leaves no objects behind: the former surface
+  // abandoned them as it closed. So an opening thread stays clear of their bookkeeping.
+  createContext();
   keepDriverLoaded();
 }
 
@@ -98,9 +129,17 @@ void Surface::present() { SDL_GL_SwapWindow(window()); }
 void Surface::rebuildContext() {
   m_handles->context.reset();
   contextWasRebuilt();
+  createContext();
+}
+
+void Surface::createContext() {
   m_handles->context.reset(SDL_GL_CreateContext(window()));
   if (!m_handles->context) fail("create an OpenGL ES 2 context");
   SDL_GL_SetSwapInterval(1);
+}
+
+void Surface::makeCurrent() {
+  if (SDL_GL_MakeCurrent(window(), m_handles->context.get()) != 0) fail("take the context over");
 }
 
 void Surface::contextWasRebuilt() { GlObject::abandonAll(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,20 @@ class Surface {
     bool offscreen = false;
   };
 
+  /// Opens a surface on a thread of its own, so that the caller can build its first screen while
+  /// the graphics driver loads.
+  class Opening {
+   public:
+    explicit Opening(Options options);
+
+    /// Waits for the surface and makes its context current on this thread. Throws what the
+    /// constructor would have thrown.
+    std::unique_ptr<Surface> take();
+
+   private:
+    std::future<std::unique_ptr<Surface>> m_surface;
+  };
+
   /// Throws `std::runtime_error` with the reason when the surface cannot be had.
   explicit Surface(const Options& options);
   ~Surface();
@@ -40,6 +55,10 @@ class Surface {
 
  private:
   struct Handles;
+
+  Surface(const Options& options, std::unique_ptr<Handles> handles);
+  void createContext();
+  void makeCurrent();
 
   std::unique_ptr<Handles> m_handles;
 };

@@ -72,7 +72,9 @@ bool play(const Options& options, const ApplicationFactory& makeApplication) {
                          options.player);
   }
   ucgamesdk::standin::setPlayer(options.player);
-  playInWindow(makeApplication());
+  playInWindow(makeApplication(), [&sandbox] {
+    if (sandbox) sandbox->awaitReady();
+  });
   return true;
 }
 

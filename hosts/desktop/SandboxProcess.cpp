@@ -35,7 +35,8 @@ pid_t spawn(std::vector<std::string> words, int console) {
 
 SandboxProcess::SandboxProcess(const std::string& program, const std::string& home,
                                const std::vector<std::string>& content,
-                               std::optional<double> steppedFrom) {
+                               std::optional<double> steppedFrom)
+    : m_program(program) {
   std::vector<std::string> words = {program, "--home=" + home};
   for (const std::string& folder : content) words.push_back("--content=" + folder);
   if (steppedFrom) words.push_back(fmt::format("--stepped-from={}", *steppedFrom));
@@ -46,18 +47,39 @@ SandboxProcess::SandboxProcess(const std::string& program, const std::string& ho
     m_process = spawn(words, ends[1]);
     close(ends[1]);
   }
-  try {
-    Log::info("the sandbox listens{}", readAnswer().substr(std::string_view(" ready").size()));
-  } catch (const std::runtime_error&) {
-    stop();
-    throw std::runtime_error(program + " did not start");
+}
+
+void SandboxProcess::awaitReady() {
+  if (!m_isListening) {
+    try {
+      Log::info("the sandbox listens{}", readAnswer().substr(std::string_view(" ready").size()));
+    } catch (const std::runtime_error&) {
+      stop();
+      throw std::runtime_error(m_program + " did not start");
+    }
+    m_isListening = true;
+  }
+  // Counted down first, so that a refusal is reported once.
+  while (m_answersDue > 0) {
+    --m_answersDue;
+    readAnswer();
   }
 }
 
+void SandboxProcess::sendAhead(const std::string& command) {
+  send(command);
+  ++m_answersDue;
+}
+
 std::string SandboxProcess::ask(const std::string& command) {
-  const std::string line = command + '\n';
-  send(m_console, line.data(), line.size(), MSG_NOSIGNAL);
+  awaitReady();
+  send(command);
   return readAnswer();
+}
+
+void SandboxProcess::send(const std::string& command) {
+  const std::string line = command + '\n';
+  ::send(m_console, line.data(), line.size(), MSG_NOSIGNAL);
 }
 
 bool SandboxProcess::stop() {
@@ -69,14 +91,16 @@ bool SandboxProcess::stop() {
 
 std::string SandboxProcess::readAnswer() {
   constexpr std::string_view kSuccess = "ok";
-  std::string line;
-  while (!line.ends_with('\n')) {
+  // Answers to commands sent ahead may arrive in one read.
+  size_t end = 0;
+  while ((end = m_received.find('\n')) == std::string::npos) {
     std::array<char, 256> chunk;
     const ssize_t size = read(m_console, chunk.data(), chunk.size());
     if (size <= 0) throw std::runtime_error("the sandbox has stopped");
-    line.append(chunk.data(), size);
+    m_received.append(chunk.data(), size);
   }
-  line.pop_back();
+  std::string line = m_received.substr(0, end);
+  m_received.erase(0, end + 1);
   if (!line.starts_with(kSuccess)) throw std::runtime_error("the sandbox says: " + line);
   return line.substr(kSuccess.size());
 }

@@ -38,10 +38,15 @@ class Window {
     engine::Audio::shutDown();
   }
 
-  void play(std::unique_ptr<engine::Application> application) {
+  void play(std::unique_ptr<engine::Application> application,
+            const std::function<void()>& beforeLaunch) {
+    // The first screen is built while the driver loads.
+    engine::Surface::Opening opening({.title = "Sixfold"});
+    beforeLaunch();
     if (!m_director.launch(std::move(application))) {
       throw std::runtime_error("the game could not start");
     }
+    m_surface = opening.take();
     SDL_StartTextInput();
     for (auto last = Clock::now(); !m_director.hasEnded();) {
       for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
@@ -62,7 +67,7 @@ class Window {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kOk, "OK"}};
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
-                                 .window = m_surface.window(),
+                                 .window = m_surface->window(),
                                  .title = "Sixfold",
                                  .message = "Quit the game?",
                                  .numbuttons = SDL_arraysize(buttons),
@@ -75,10 +80,10 @@ class Window {
   }
 
   void draw() {
-    m_renderer.beginFrame(m_surface.width(), m_surface.height());
+    m_renderer.beginFrame(m_surface->width(), m_surface->height());
     m_director.draw(m_renderer);
     m_renderer.endFrame();
-    m_surface.present();
+    m_surface->present();
   }
 
   void handle(const SDL_Event& event) {
@@ -98,7 +103,7 @@ class Window {
     if (event.event == SDL_WINDOWEVENT_MINIMIZED && !m_isMinimised) {
       m_isMinimised = true;
       m_director.enterBackground();
-    } else if (m_isMinimised && !(SDL_GetWindowFlags(m_surface.window()) & SDL_WINDOW_MINIMIZED)) {
+    } else if (m_isMinimised && !(SDL_GetWindowFlags(m_surface->window()) & SDL_WINDOW_MINIMIZED)) {
       m_isMinimised = false;
       m_director.enterForeground();
     }
@@ -125,11 +130,11 @@ class Window {
   engine::Vec2 onStage(float x, float y) const {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(m_surface.window(), &width, &height);
+    SDL_GetWindowSize(m_surface->window(), &width, &height);
     return engine::kStageSize.at({x / std::max(width, 1), 1 - y / std::max(height, 1)});
   }
 
-  engine::Surface m_surface{{.title = "Sixfold"}};
+  std::unique_ptr<engine::Surface> m_surface;
   engine::Renderer m_renderer;
   engine::Director& m_director = *engine::Director::instance();
   engine::Input& m_input = m_director.input();
@@ -139,8 +144,9 @@ class Window {
 
 }  // namespace
 
-void playInWindow(std::unique_ptr<engine::Application> application) {
-  Window().play(std::move(application));
+void playInWindow(std::unique_ptr<engine::Application> application,
+                  const std::function<void()>& beforeLaunch) {
+  Window().play(std::move(application), beforeLaunch);
 }
 
 }  // namespace desktop

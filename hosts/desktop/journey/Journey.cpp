@@ -46,6 +46,16 @@ std::optional<Luggage> playRun(std::span<const Step> steps, const Setting& setti
   return traveller.luggage();
 }
 
+/// Reads the answers to commands that the run sent ahead, so that the parent does not take them for
+/// its own.
+bool readAnswersLeft(const Setting& setting) try {
+  if (setting.sandbox) setting.sandbox->awaitReady();
+  return true;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return false;
+}
+
 /// Never unwinds: the sandbox and the home folder belong to the parent.
 [[noreturn]] void playAsChild(std::span<const Step> steps, const Setting& setting,
                               const Luggage& luggage) noexcept {
@@ -53,12 +63,14 @@ std::optional<Luggage> playRun(std::span<const Step> steps, const Setting& setti
     const auto after = playRun(steps, setting, luggage);
     if (after) store(*after);
     return after.has_value();
-  }();
+  }() && readAnswersLeft(setting);
   std::exit(held ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 std::optional<Luggage> playRunApart(std::span<const Step> steps, const Setting& setting,
                                     const Luggage& luggage) {
+  // Both processes read the sandbox's answers, so none may be left for the other.
+  if (setting.sandbox) setting.sandbox->awaitReady();
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) throw Failure("cannot start a process for the run before a restart");

@@ -42,7 +42,17 @@ void Lockstep::catchUp(double now) {
 void Lockstep::command(const std::string& line, double now) {
   m_sandbox.ask(fmt::format("clock {}", now));
   m_sandbox.ask(line);
-  // It may have sent something or hung up, so what is known of the links no longer holds.
+  forgetLinks();
+}
+
+void Lockstep::commandAhead(const std::string& line, double now) {
+  m_sandbox.sendAhead(fmt::format("clock {}", now));
+  m_sandbox.sendAhead(line);
+  forgetLinks();
+}
+
+void Lockstep::forgetLinks() {
+  // The sandbox may have sent something or hung up, so what is known of the links no longer holds.
   for (Watch& watch : m_watches) watch.port = 0;
 }
 

@@ -19,6 +19,8 @@ class Lockstep {
   void catchUp(double now);
   /// Gives the sandbox a command at that time.
   void command(const std::string& line, double now);
+  /// The same, without waiting for the sandbox to be ready: the next command checks the result.
+  void commandAhead(const std::string& line, double now);
 
  private:
   /// One of the client's links, and what the sandbox last reported of its end.
@@ -32,6 +34,7 @@ class Lockstep {
     bool closed = false;
   };
 
+  void forgetLinks();
   bool hasCaughtUp(Watch& watch, double now);
   bool isWorkerBusy();
 

@@ -58,9 +58,12 @@ void Session::start() {
   if (hasStarted()) return;
   // Nobody reads the quit event into which SDL would turn an interrupt.
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
-  m_surface.emplace(engine::Surface::Options{.offscreen = true});
-  m_renderer.emplace();
+  // The first screen is built while the driver loads.
+  engine::Surface::Opening opening({.offscreen = true});
+  if (m_setting.sandbox) m_setting.sandbox->awaitReady();
   if (!director().launch(m_setting.makeApplication())) throw Failure("the game could not start");
+  m_surface = opening.take();
+  m_renderer.emplace();
   frame();
 }
 
@@ -104,6 +107,11 @@ void Session::input(const std::function<void(engine::Input&)>& event) {
 void Session::tellSandbox(const std::string& command) {
   if (!m_lockstep) throw Failure("there is no sandbox");
   m_lockstep->command(command, m_now);
+}
+
+void Session::tellSandboxAhead(const std::string& command) {
+  if (!m_lockstep) throw Failure("there is no sandbox");
+  m_lockstep->commandAhead(command, m_now);
 }
 
 void Session::checkContent() const {

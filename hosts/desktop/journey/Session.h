@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,7 @@ class Session {
 
   /// Launches the game, unless that has been done.
   void start();
-  bool hasStarted() const { return m_surface.has_value(); }
+  bool hasStarted() const { return m_surface != nullptr; }
   bool hasEnded() const;
 
   /// Fails when the game has ended or has reported damaged content.
@@ -46,6 +47,8 @@ class Session {
   /// Moves both wall clocks on without playing the frames between.
   void skip(double seconds) { m_now += seconds; }
   void tellSandbox(const std::string& command);
+  /// Does not wait for the sandbox to be ready; the next command or the start checks the result.
+  void tellSandboxAhead(const std::string& command);
 
   /// Fails on a content report, or on a text key that is on screen in place of its text.
   void checkContent() const;
@@ -61,7 +64,7 @@ class Session {
 
   const Setting& m_setting;
   std::optional<Lockstep> m_lockstep;
-  std::optional<engine::Surface> m_surface;
+  std::unique_ptr<engine::Surface> m_surface;
   std::optional<engine::Renderer> m_renderer;
   Meter m_meter;
   double m_now;

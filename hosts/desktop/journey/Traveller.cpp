@@ -137,7 +137,8 @@ void Traveller::pressOn(Words& words) {
 void Traveller::logInAs(const std::string& player) {
   m_player = player;
   ucgamesdk::standin::setPlayer(player);
-  if (m_hasSandbox) m_session.tellSandbox(fmt::format("player \"{}\"", player));
+  // Sent ahead, so that the sandbox gets ready while the game starts.
+  if (m_hasSandbox) m_session.tellSandboxAhead(fmt::format("player \"{}\"", player));
 }
 
 void Traveller::tap(Words& words) {
