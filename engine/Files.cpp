@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,22 @@ std::string withSlash(std::string_view folder) {
   std::string path(folder);
   if (!path.empty() && !path.ends_with('/')) path += '/';
   return path;
+}
+
+/// `part` under `base`, as paths join: an absolute part replaces all before it. Plain text, since
+/// a name is looked up under every search path and root.
+std::string joined(std::string_view base, std::string_view part) {
+  if (part.starts_with('/') || base.empty()) return std::string(part);
+  std::string path(base);
+  if (!path.ends_with('/')) path += '/';
+  return path += part;
+}
+
+/// The size of a regular file; none for anything else.
+std::optional<size_t> regularFileSize(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return static_cast<size_t>(status.st_size);
 }
 
 }  // namespace
@@ -79,10 +97,8 @@ std::optional<std::string> resolve(std::string_view name) {
   const std::lock_guard guard(folders().lock);
   for (const std::string& searchPath : folders().searchPaths) {
     for (const std::string& root : folders().roots) {
-      // An absolute part replaces all before it.
-      const fs::path path = fs::path(root) / searchPath / name;
-      std::error_code error;
-      if (fs::is_regular_file(path, error)) return path.string();
+      std::string path = joined(joined(root, searchPath), name);
+      if (regularFileSize(path)) return path;
     }
   }
   return std::nullopt;
@@ -90,13 +106,11 @@ std::optional<std::string> resolve(std::string_view name) {
 
 std::optional<std::string> read(std::string_view name) {
   const auto path = resolve(name);
-  if (!path) return std::nullopt;
-  std::error_code error;
-  const auto size = fs::file_size(*path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
+  const auto size = path ? regularFileSize(*path) : std::nullopt;
+  if (!size) return std::nullopt;
+  std::string bytes(*size, '\0');
   std::ifstream file(*path, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(*size))) return std::nullopt;
   return bytes;
 }
 
