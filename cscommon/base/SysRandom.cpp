@@ -1,6 +1,7 @@
 #include "cscommon/base/SysRandom.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -36,6 +37,20 @@ int randRangePick(const std::vector<int>& weights) {
   int index = 0;
   while (draw >= weights[index]) draw -= weights[index++];
   return index;
+}
+
+Batch::Batch() {
+  // Setting a state is the only way to read the one before.
+  std::array<unsigned short, 3> probe{};
+  const unsigned short* held = seed48(probe.data());
+  m_state = uint64_t{held[2]} << 32 | uint64_t{held[1]} << 16 | held[0];
+}
+
+Batch::~Batch() {
+  std::array<unsigned short, 3> words = {static_cast<unsigned short>(m_state),
+                                         static_cast<unsigned short>(m_state >> 16),
+                                         static_cast<unsigned short>(m_state >> 32)};
+  seed48(words.data());
 }
 
 void reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 /// Random values from the C library's process-wide 48-bit generator.
@@ -25,5 +26,34 @@ int randRangePick(const std::vector<int>& weights);
 
 /// Seeds the generator anew from the clock, differently on every call.
 void reset();
+
+/// Many draws in a row without a library call for each: the values, and the state in which the
+/// generator is left, are those of as many calls of `randValue`. It holds the generator's state
+/// while it lives, so nothing else may draw meanwhile.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  int randValue() {
+    m_state = (m_state * kMultiplier + kIncrement) & kStateMask;
+    return static_cast<int>(m_state >> kDroppedBits);
+  }
+  int randValue(int low, int high) {
+    if (low == high) return low;
+    return static_cast<int>(low + randValue() % (int64_t{high} - low));
+  }
+
+ private:
+  // The 48-bit linear congruential generator that every C library has for these calls.
+  static constexpr uint64_t kMultiplier = 0x5DEECE66D;
+  static constexpr uint64_t kIncrement = 0xB;
+  static constexpr uint64_t kStateMask = (uint64_t{1} << 48) - 1;
+  static constexpr int kDroppedBits = 17;
+
+  uint64_t m_state;
+};
 
 }  // namespace SysRandom

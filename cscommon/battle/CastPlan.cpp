@@ -27,11 +27,12 @@ void CastPlan::initSkillAI_1() {
 
 void CastPlan::initSkillAI_2() {
   m_turnsTaken = 0;
+  SysRandom::Batch draws;
   for (int turn = 0; turn < kLength; ++turn) {
     if (turn % 3 == 0) {
-      m_choices[turn] = Choice{SysRandom::randValue(0, 3)};
+      m_choices[turn] = Choice{draws.randValue(0, 3)};
     } else {
-      m_choices[turn] = SysRandom::randValue(0, 2) == 0 ? AutoSkill : NormalAttack;
+      m_choices[turn] = draws.randValue(0, 2) == 0 ? AutoSkill : NormalAttack;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,24 @@ TEST(SysRandom, DrawsOnceForEachValueAsTheServerDoes) {
   EXPECT_EQ(SysRandom::randValue(100, 0), 140);
   EXPECT_EQ(SysRandom::randRangePick({4, 0, 1, 5}), 2);
   EXPECT_FALSE(SysRandom::checkRandRate(841));
+}
+
+TEST(SysRandom, ABatchDrawsWhatSingleCallsWouldAndLeavesTheGeneratorThere) {
+  for (const long seed : {0L, 1L, 0x7fff'ffffL}) {
+    srand48(seed);
+    std::vector<int> single;
+    for (int draw = 0; draw < 40; ++draw) single.push_back(SysRandom::randValue(0, draw % 5 + 1));
+    const long after = lrand48();
+
+    srand48(seed);
+    std::vector<int> batched;
+    {
+      SysRandom::Batch draws;
+      for (int draw = 0; draw < 40; ++draw) batched.push_back(draws.randValue(0, draw % 5 + 1));
+    }
+    EXPECT_EQ(batched, single) << seed;
+    EXPECT_EQ(lrand48(), after) << seed;
+  }
 }
 
 TEST(SysRandom, AClampedDrawStaysBelowItsCount) {
