@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 
 /// A vector of at most `Capacity` values that lives where it is declared and never allocates.
-/// Going past the capacity throws `std::out_of_range`.
+/// Going past the capacity throws `std::out_of_range`. Places past the size hold no value: making,
+/// copying and clearing one costs what its size does, not its capacity.
 template <class T, std::size_t Capacity>
 class InlineVector {
  public:
@@ -13,9 +15,18 @@ class InlineVector {
   using iterator = T*;
   using const_iterator = const T*;
 
-  InlineVector() = default;
+  InlineVector() {}
   InlineVector(std::initializer_list<T> values) {
     for (const T& value : values) push_back(value);
+  }
+  InlineVector(const InlineVector& other) : m_size(other.m_size) {
+    std::copy_n(other.begin(), m_size, begin());
+  }
+  InlineVector& operator=(const InlineVector& other) {
+    if (this == &other) return *this;
+    m_size = other.m_size;
+    std::copy_n(other.begin(), m_size, begin());
+    return *this;
   }
 
   void push_back(const T& value) {
@@ -35,6 +46,7 @@ class InlineVector {
   const_iterator end() const { return m_items.data() + m_size; }
 
  private:
-  std::array<T, Capacity> m_items{};
+  // Left unset, unlike `std::array<T, Capacity> m_items{}`, which would clear every place.
+  std::array<T, Capacity> m_items;
   std::size_t m_size = 0;
 };
