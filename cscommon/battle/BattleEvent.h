@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "cscommon/battle/SkillInfo.h"
@@ -12,7 +13,7 @@ class BattleEvent {
   virtual ~BattleEvent() = default;
 
   /// A skill is about to be applied. Follow-up skills are not announced.
-  virtual void doAniAction(int caster, const std::vector<int>& targets, const SkillInfo& skill,
+  virtual void doAniAction(int caster, std::span<const int> targets, const SkillInfo& skill,
                            bool handSkill) = 0;
 
   /// Never sent by the rules: a scene's way to hold its figures and to let them go.

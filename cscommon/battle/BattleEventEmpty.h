@@ -11,7 +11,7 @@ class BattleEventEmpty : public BattleEvent {
     return event ? *event : empty;
   }
 
-  void doAniAction(int, const std::vector<int>&, const SkillInfo&, bool) override {}
+  void doAniAction(int, std::span<const int>, const SkillInfo&, bool) override {}
   void pauseServant(const std::vector<int>&) override {}
   void resumeServant() override {}
   void doStateDamageAction(int, int, int, const SkillInfo&) override {}

@@ -60,6 +60,15 @@ constexpr uint32_t kRunDownByRound = [] {
 
 bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
 
+/// The dodge or critical stat that would be a certainty, were it not for the cap.
+constexpr float kCertainStat = 40000.0F;
+constexpr int kMaxChancePercent = 45;
+
+int chanceBy(const BattleStats& stats, BattleStat stat) {
+  const auto value = static_cast<float>(stats[stat].effective());
+  return std::min(saturated(value / kCertainStat * 100.0F), kMaxChancePercent);
+}
+
 int& addChangedBy(const SkillInfo& skill, BattleStats::Value& stat) {
   return isFlat(skill) ? stat.flatAdd : stat.percentAdd;
 }
@@ -74,12 +83,8 @@ BattleHero::BattleHero()
       m_handSkill(noSkill()) {}
 
 void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* event, int seatCode) {
-  // Only the seat outlasts its fighter, with the part of the plan that is not drawn again.
-  BattleHero fresh;
-  fresh.m_seat = m_seat;
-  fresh.m_plan = m_plan;
-  *this = std::move(fresh);
-
+  // Only the seat outlasts its fighter, with the part of the plan that is not drawn again. All else
+  // is set afresh in place, as a new fighter would have it.
   if (isLeftSeatCode(seatCode)) {
     m_plan.initSkillAI_1();
   } else {
@@ -88,16 +93,35 @@ void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* eve
 
   m_event = &BattleEventEmpty::orEmpty(event);
   m_idType = record.IdType;
+  m_isServant = false;
+  m_isElite = false;
   m_level = record.Level;
   m_stone = record.Stone;
+  m_model = &ModelTable::defaultRow();
   m_stats = BattleStats(record);
   m_life = record.Life;
   m_attack = record.Atk;
+  m_captainLifeAdd = 0;
+  m_captainAttackAdd = 0;
+  m_normalAttack = m_autoSkill = m_handSkill = noSkill();
+  m_states.fill({});
+  m_setStates = 0;
+  m_lastAttacker = nullptr;
 
   if (!isEmptySeat()) takeModelAndSkills(record);
+  takePassives(record);
+  noteStats();
+}
+
+void BattleHero::takePassives(const PBPlayerServantCoreWraper& record) {
   m_passiveSkills = passivesAmong(
       std::array{record.SkillId[0], record.HandSkillID, record.AutoSkillID, record.PassiveSkillID});
   m_attributeSkills = passivesAmong(record.attributeSkill);
+  m_passiveEffects = 0;
+  for (const SkillInfo* passive : m_passiveSkills) {
+    const auto effect = static_cast<unsigned>(effectOf(*passive));
+    if (effect < kEffectBits) m_passiveEffects |= uint32_t{1} << effect;
+  }
 }
 
 void BattleHero::takeModelAndSkills(const PBPlayerServantCoreWraper& record) {
@@ -153,6 +177,12 @@ int BattleHero::getMaxLife() const {
 void BattleHero::setMaxLife(int life) {
   m_stats[BattleStat::Life].base = life;
   m_life = getMaxLife();
+  noteStats();
+}
+
+void BattleHero::noteStats() {
+  m_chances = {.dodge = chanceBy(m_stats, BattleStat::Dodge),
+               .crit = chanceBy(m_stats, BattleStat::Crit)};
 }
 
 void BattleHero::setCaptainBuff(SkillEffect kind, int value) {
@@ -187,7 +217,7 @@ const SkillInfo& BattleHero::getAtkCastSkill(int kind) {
   }
 }
 
-const SkillInfo* BattleHero::getDefCastSkill(FixRandom& random, SkillEffect effect) const {
+const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect effect) const {
   for (const SkillInfo* passive : m_passiveSkills) {
     if (effectOf(*passive) != effect) continue;
     return random.checkRandRate(passive->skill.ODDS) ? passive : nullptr;
@@ -353,9 +383,13 @@ bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
   int& bonus = addChangedBy(skill, m_stats[*stat]);
   bonus = wrappingSum(bonus, skill.buff.MUN);
   if (stat == BattleStat::Life) m_life = getMaxLife();
+  noteStats();
   return true;
 }
 
 void BattleHero::clrAttributeBuf(const SkillInfo& skill, int state) {
-  if (const auto stat = statRaisedBy(state)) addChangedBy(skill, m_stats[*stat]) = 0;
+  const auto stat = statRaisedBy(state);
+  if (!stat) return;
+  addChangedBy(skill, m_stats[*stat]) = 0;
+  noteStats();
 }

@@ -54,6 +54,8 @@ class BattleHero {
   /// Makes the fighter afresh. The receiver may be null. `seatCode` is a seat or a substitute's
   /// code, and only decides which side's cast plan is drawn.
   void reset(const PBPlayerServantCoreWraper& record, BattleEvent* event, int seatCode);
+  /// Starts the whole cast plan afresh, as for a new battle; `reset` keeps part of it.
+  void forgetPlan() { m_plan = CastPlan(); }
 
   int getIndex() const { return m_seat; }
   void setIndex(int seat) { m_seat = seat; }
@@ -88,6 +90,15 @@ class BattleHero {
   bool isDead() const { return m_idType <= 0 || m_life <= 0; }
   /// Alive and not stunned.
   bool isCandoAction() const { return (m_setStates & kStuns) == 0 && !isDead(); }
+  /// Dead without a soul to keep the seat: a substitute may take it. Asked after every action, so
+  /// worked out without a branch.
+  bool isVacant() const {
+    return (m_idType != -1) & ((m_idType <= 0) | (m_life <= 0)) & !hasSoul();
+  }
+  /// The per cent chance of a dodge or of a critical hit, by that stat.
+  int chancePercent(BattleStat stat) const {
+    return stat == BattleStat::Dodge ? m_chances.dodge : m_chances.crit;
+  }
   /// Sets the base life and heals fully.
   void setMaxLife(int life);
   void setCaptainBuff(SkillEffect kind, int value);
@@ -98,7 +109,12 @@ class BattleHero {
   const SkillInfo& getAtkCastSkill(int kind);
   const SkillInfo& getHandSkill() const { return *m_handSkill; }
   /// Its first passive of that effect, if the passive's odds come up; otherwise null.
-  const SkillInfo* getDefCastSkill(FixRandom& random, SkillEffect effect) const;
+  const SkillInfo* getDefCastSkill(FixRandom& random, SkillEffect effect) const {
+    // Asked at every hit, and mostly of fighters without such a passive.
+    const auto bit = static_cast<unsigned>(effect);
+    if (bit < kEffectBits && (m_passiveEffects >> bit & 1) == 0) return nullptr;
+    return findDefCastSkill(random, effect);
+  }
   const Skills& getPassiveSkills() const { return m_passiveSkills; }
   /// The boosts that its record brings into the battle.
   const Skills& getAttributeSkills() const { return m_attributeSkills; }
@@ -138,6 +154,10 @@ class BattleHero {
 
  private:
   void takeModelAndSkills(const PBPlayerServantCoreWraper& record);
+  void takePassives(const PBPlayerServantCoreWraper& record);
+  const SkillInfo* findDefCastSkill(FixRandom& random, SkillEffect effect) const;
+  /// Works out again what follows from the stats.
+  void noteStats();
   void leaveSoul();
   void reviveBySoul();
   void gainLife(int amount);
@@ -168,6 +188,15 @@ class BattleHero {
   const SkillInfo* m_handSkill;
   Skills m_passiveSkills;
   Skills m_attributeSkills;
+  static constexpr unsigned kEffectBits = 32;
+  /// Bit n for each effect n below `kEffectBits` that one of the passives has.
+  uint32_t m_passiveEffects = 0;
+
+  struct Chances {
+    int dodge = 0;
+    int crit = 0;
+  };
+  Chances m_chances;
 
   static constexpr uint32_t kStuns = heroStateBits(HS_FAINT, HS_FAINT_LAST);
   /// Keeps bit `state` of `m_setStates` true to whether the state is set.

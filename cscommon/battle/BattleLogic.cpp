@@ -1,6 +1,8 @@
 #include "cscommon/battle/BattleLogic.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 #include "cscommon/base/Arithmetic.h"
@@ -43,41 +45,45 @@ void obeyTaunt(BattleHero& hero, BattleTargets& targets) {
 BattleLogic::BattleLogic(CorpsSkillOfJob corpsSkillOfJob)
     : m_corpsSkillOfJob(std::move(corpsSkillOfJob)),
       m_event(&BattleEventEmpty::orEmpty(nullptr)),
-      m_left(makeTeam(0, 0)),
-      m_right(makeTeam(kPerSide, kBenchPerSide)) {}
+      m_left(makeTeam(BattleState{}, 0, 0)),
+      m_right(makeTeam(BattleState{}, kPerSide, kBenchPerSide)) {}
 
 // Setting up.
 
 bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
   m_event = &BattleEventEmpty::orEmpty(event);
-  m_state = state;
+  m_bench = state.bench;
+  m_outcome = {.win = false,
+               .chapter = state.chapter,
+               .checkpoint = state.checkpoint,
+               .monsterGroup = state.monsterGroup};
   m_random.reset(state.seed);
   m_anger = 0;
   m_round = 0;
   m_step = 0;
   m_passiveRound.reset();
   m_finished = false;
-  m_win = false;
 
-  m_fighters.fill(BattleHero{});
-  m_left = makeTeam(0, 0);
-  m_right = makeTeam(kPerSide, kBenchPerSide);
+  for (BattleHero& hero : m_fighters) hero.forgetPlan();
+  m_left = makeTeam(state, 0, 0);
+  m_right = makeTeam(state, kPerSide, kBenchPerSide);
   // The sides enter by turns, which fixes the order in which the cast plans are drawn.
   for (int leftSeat = 0; leftSeat < kPerSide; ++leftSeat) {
-    for (const int seat : {leftSeat, leftSeat + kPerSide}) enter(seat, m_state.field[seat], seat);
+    for (const int seat : {leftSeat, leftSeat + kPerSide}) enter(seat, state.field[seat], seat);
   }
   runOpeningPassives();
   return true;
 }
 
-BattleLogic::Team BattleLogic::makeTeam(int firstSeat, int firstBenchIndex) {
+BattleLogic::Team BattleLogic::makeTeam(const BattleState& state, int firstSeat,
+                                        int firstBenchIndex) {
   Team team;
   for (int seat = firstSeat; seat < firstSeat + kPerSide; ++seat) {
     team.fighters[withinSide(seat)] = &m_fighters[seat];
-    if (m_state.field[seat].IsCaptain != 0) team.captainSkillId = m_state.field[seat].CaptainSkill;
+    if (state.field[seat].IsCaptain != 0) team.captainSkillId = state.field[seat].CaptainSkill;
   }
   for (int index = firstBenchIndex; index < firstBenchIndex + kBenchPerSide; ++index) {
-    const int idType = m_state.bench[index].IdType;
+    const int idType = state.bench[index].IdType;
     if (idType != -1) team.bench.push_back({index, idType});
   }
   return team;
@@ -135,9 +141,9 @@ bool BattleLogic::nextRound() {
 
   // Every tie goes to the left side.
   if (isWipedOut(m_left) || isWipedOut(m_right)) {
-    m_win = isWipedOut(m_right);
+    m_outcome.win = isWipedOut(m_right);
   } else if (++m_round > kLastRound) {
-    m_win = getLeftHp() >= getRightHp();
+    m_outcome.win = getLeftHp() >= getRightHp();
   } else {
     m_step = 0;
     return true;
@@ -216,13 +222,18 @@ void BattleLogic::processBakHeros() {
   // Seat by seat, the left side first.
   for (const int firstSeat : {0, kPerSide}) {
     Bench& bench = teamAt(firstSeat).bench;
-    for (int seat = firstSeat; seat < firstSeat + kPerSide && !bench.empty(); ++seat) {
-      const BattleHero& hero = m_fighters[seat];
-      if (hero.isEmptySeat() || !hero.isDead() || hero.hasSoul()) continue;
-
+    if (bench.empty()) continue;
+    // Asked after every action, and mostly of a side without a death: the six seats are looked at
+    // together, without a branch for each. Entering changes no other seat.
+    uint32_t vacant = 0;
+    for (int i = 0; i < kPerSide; ++i) {
+      vacant |= uint32_t{m_fighters[firstSeat + i].isVacant()} << i;
+    }
+    for (; vacant != 0 && !bench.empty(); vacant &= vacant - 1) {
+      const int seat = firstSeat + std::countr_zero(vacant);
       const int index = bench.back().index;
       bench.pop_back();
-      enter(seat, m_state.bench[index], substituteCode(seat));
+      enter(seat, m_bench[index], substituteCode(seat));
       m_event->doChangeHero(substituteCode(seat));
     }
   }
@@ -239,8 +250,10 @@ BattleTargets BattleLogic::pickTargets(const BattleHero& caster, TargetPolicy po
 bool BattleLogic::getIsCanPlayHandSkill(int leftSeat) {
   if (m_finished) return true;
   const BattleHero& hero = m_fighters[leftSeat];
-  if (!hero.isCandoAction() || hero.getState(HS_SILENCE)->isOn()) return false;
-  return canAfford(hero.getHandSkill()) && !getSkillTargets(leftSeat, hero.getHandSkill()).empty();
+  const SkillInfo& skill = hero.getHandSkill();
+  // The checks that draw nothing, taken together: they are asked often, and mostly fail.
+  const bool ready = hero.isCandoAction() & !hero.getState(HS_SILENCE)->isOn() & canAfford(skill);
+  return ready && !getSkillTargets(leftSeat, skill).empty();
 }
 
 bool BattleLogic::processGesture(int leftSeat) {
@@ -282,7 +295,7 @@ unsigned BattleLogic::getAngerNum() {
 // How things stand.
 
 BattleFinishData BattleLogic::getFinishData() const {
-  return {m_win, m_state.chapter, m_state.checkpoint, m_state.monsterGroup};
+  return m_outcome;
 }
 
 BattleHero* BattleLogic::getBattleHero(int seat) {
@@ -299,7 +312,7 @@ int BattleLogic::totalLife(const Team& team) const {
   int total = 0;
   for (const BattleHero* hero : team.fighters) total = wrappingSum(total, hero->getCurHp());
   for (const BackServantData& waiting : team.bench) {
-    total = wrappingSum(total, m_state.bench[waiting.index].Life);
+    total = wrappingSum(total, m_bench[waiting.index].Life);
   }
   return total;
 }

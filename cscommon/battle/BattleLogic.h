@@ -69,7 +69,7 @@ class BattleLogic : qo::NonCopyable {
   BattleHero* getBattleHero(int seat);
   /// Which states are on; none for the dead.
   std::array<bool, kHeroStateCount> getServantBuffState(int seat);
-  const PBPlayerServantCoreWraper& getBackHero(int index) const { return m_state.bench[index]; }
+  const PBPlayerServantCoreWraper& getBackHero(int index) const { return m_bench[index]; }
   const Bench& getBackServantLeft() const { return m_left.bench; }
   const Bench& getBackServantRight() const { return m_right.bench; }
   /// The life of a side's fighters and of its bench.
@@ -98,7 +98,7 @@ class BattleLogic : qo::NonCopyable {
     int captainSkillId = 0;
   };
 
-  Team makeTeam(int firstSeat, int firstBenchIndex);
+  Team makeTeam(const BattleState& state, int firstSeat, int firstBenchIndex);
   Team& teamAt(int seat) { return battle_seats::isLeft(seat) ? m_left : m_right; }
   Team& teamAgainst(int seat) { return battle_seats::isLeft(seat) ? m_right : m_left; }
   void enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode);
@@ -109,7 +109,8 @@ class BattleLogic : qo::NonCopyable {
 
   CorpsSkillOfJob m_corpsSkillOfJob;
   BattleEvent* m_event;
-  BattleState m_state;
+  /// The battle's `BattleState::bench`, which is all of the state that outlasts `reset`.
+  std::array<PBPlayerServantCoreWraper, 2 * battle_seats::kBenchPerSide> m_bench;
   FixRandom m_random;
 
   std::array<BattleHero, battle_seats::kCount> m_fighters;
@@ -121,5 +122,5 @@ class BattleLogic : qo::NonCopyable {
   int m_step = 0;
   std::optional<int> m_passiveRound;
   bool m_finished = true;
-  bool m_win = false;
+  BattleFinishData m_outcome;
 };

@@ -1,5 +1,7 @@
 #include "cscommon/battle/BattleStats.h"
 
+#include <array>
+
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/HeroState.h"
 #include "cscommon/protocol/Records.h"
@@ -24,13 +26,18 @@ constexpr StatRow kStats[] = {
     {BattleStat::Dodge, &Record::Dodge, HS_ADD_DODGE},
 };
 
+/// By state, as a skill's state is looked up at each hit.
+constexpr auto kStatRaisedBy = [] {
+  std::array<std::optional<BattleStat>, kHeroStateCount> stats{};
+  for (const StatRow& row : kStats) stats[row.raisedBy] = row.stat;
+  return stats;
+}();
+
 }  // namespace
 
 std::optional<BattleStat> statRaisedBy(int state) {
-  for (const StatRow& row : kStats) {
-    if (row.raisedBy == state) return row.stat;
-  }
-  return std::nullopt;
+  if (state < 0 || state >= kHeroStateCount) return std::nullopt;
+  return kStatRaisedBy[state];
 }
 
 BattleStats::BattleStats(const Record& record) {

@@ -1,6 +1,8 @@
 #include "cscommon/battle/BufProcess.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/BattleEvent.h"
@@ -14,9 +16,6 @@ constexpr unsigned kAngerPerAttack = 10;
 constexpr float kSpreadFactor = 0.8F;
 /// The defence that halves the damage.
 constexpr double kHalvingDefence = 1500.0;
-/// The dodge or critical stat that would be a certainty, were it not for the cap.
-constexpr float kCertainStat = 40000.0F;
-constexpr int kMaxChancePercent = 45;
 constexpr int kWomanGender = 0;
 /// `HS_CRIT` works at this count only.
 constexpr int kArmedCritCount = -2;
@@ -34,11 +33,6 @@ int shareOf(int damage, double share) {
   return saturated(static_cast<float>(damage) * std::max(static_cast<float>(share), 0.0F));
 }
 
-int chancePercent(const BattleHero& hero, BattleStat stat) {
-  const auto value = static_cast<float>(hero.getEffective(stat));
-  return std::min(saturated(value / kCertainStat * 100.0F), kMaxChancePercent);
-}
-
 void strike(const SkillCast& cast, BattleHero& target, int damage) {
   target.setLastAttacker(&cast.caster);
   target.doAtkDamage(cast.caster.getIndex(), damage, cast.skill);
@@ -49,11 +43,10 @@ void takeReflected(const SkillCast& cast, int reflected) {
 }
 
 void announce(const SkillCast& cast) {
-  // Kept from cast to cast, so that announcing allocates only the first time.
-  thread_local std::vector<int> seats;
-  seats.resize(cast.targets.size());
+  std::array<int, battle_seats::kCount> seats;
   std::ranges::transform(cast.targets, seats.begin(), &BattleHero::getIndex);
-  cast.event.doAniAction(cast.caster.getIndex(), seats, cast.skill, cast.handSkill);
+  cast.event.doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
+                         cast.skill, cast.handSkill);
 }
 
 /// One target's part of a damaging skill.
@@ -106,12 +99,12 @@ class SkillHit {
   }
 
   int baseDamage(Defence defence) const {
-    const double physical = attackAgainst(BattleStat::AP, defence.physical);
-    const double magic = attackAgainst(BattleStat::MP, defence.magic);
+    const auto physical = [&] { return attackAgainst(BattleStat::AP, defence.physical); };
+    const auto magic = [&] { return attackAgainst(BattleStat::MP, defence.magic); };
     switch (AttackType{m_cast.skill.skill.ATCTYPE}) {
-      case AttackType::Physical: return saturated(physical);
-      case AttackType::Magic: return saturated(magic);
-      case AttackType::Mixed: return saturated(saturated(physical) + magic) / 2;
+      case AttackType::Physical: return saturated(physical());
+      case AttackType::Magic: return saturated(magic());
+      case AttackType::Mixed: return saturated(saturated(physical()) + magic()) / 2;
     }
     return 0;
   }
@@ -126,7 +119,7 @@ class SkillHit {
 
   bool dodges() {
     // A roll equal to the chance dodges, so even a fighter without any dodge has one in a hundred.
-    if (rollPercent() > chancePercent(m_target, BattleStat::Dodge)) return false;
+    if (rollPercent() > m_target.chancePercent(BattleStat::Dodge)) return false;
     m_target.doMiss(m_cast.skill);
     return true;
   }
@@ -137,7 +130,7 @@ class SkillHit {
       m_caster.useUpState(HS_CRIT);
       return damage;
     }
-    if (rollPercent() >= chancePercent(m_caster, BattleStat::Crit)) return damage;
+    if (rollPercent() >= m_caster.chancePercent(BattleStat::Crit)) return damage;
     m_target.doAtkCrit(m_cast.skill);
     return wrappingProduct(2, damage);
   }

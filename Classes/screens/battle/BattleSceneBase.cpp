@@ -125,10 +125,10 @@ void BattleSceneBase::shake() { UIUtil::setShake(*this, 0, {0, 0}, kAlways); }
 
 // Events.
 
-void BattleSceneBase::doAniAction(int caster, const std::vector<int>& targets,
-                                  const SkillInfo& skill, bool handSkill) {
+void BattleSceneBase::doAniAction(int caster, std::span<const int> targets, const SkillInfo& skill,
+                                  bool handSkill) {
   if (!m_showing) return;
-  m_roleLayer->doAniAction(caster, targets, skill, handSkill);
+  m_roleLayer->doAniAction(caster, {targets.begin(), targets.end()}, skill, handSkill);
   hasNameToShow(skill) && !isPassive(skill) ? setVisibleSkillName(skill.skill.NAME)
                                             : hideSkillName();
 }

@@ -20,7 +20,7 @@ class BattleSceneBase : public LayoutLayer, public BattleEvent, public RoleLayer
   void SetShowBackImg(bool show, int z) override;
   void shake() override;
 
-  void doAniAction(int caster, const std::vector<int>& targets, const SkillInfo& skill,
+  void doAniAction(int caster, std::span<const int> targets, const SkillInfo& skill,
                    bool handSkill) override;
   void pauseServant(const std::vector<int>& seats) override;
   void resumeServant() override;

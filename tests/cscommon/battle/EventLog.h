@@ -13,7 +13,7 @@ class EventLog : public BattleEventEmpty {
   /// What happened since the last call.
   std::string take() { return std::exchange(m_text, {}); }
 
-  void doAniAction(int caster, const std::vector<int>& targets, const SkillInfo& skill,
+  void doAniAction(int caster, std::span<const int> targets, const SkillInfo& skill,
                    bool handSkill) override {
     note("{} {} {} at {}", caster, handSkill ? "hand-casts" : "casts", skill.skill.ID,
          fmt::join(targets, "+"));

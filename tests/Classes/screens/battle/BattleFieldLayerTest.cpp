@@ -1,5 +1,7 @@
 #include "Classes/screens/battle/BattleFieldLayer.h"
 
+#include <array>
+
 #include "Classes/modules/BattleModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/battle/BulletImage.h"
@@ -235,7 +237,7 @@ TEST_F(BattleField, ABonusLabelHoldsTheAttackAndADoubleAttackIsPlayedTwice) {
     return runUntil(
         [] { return figure(6).find<Armature>("cinder_ogre")->currentMovement() == "hit"; });
   };
-  m_field->doAniAction(0, {6}, skill(kSlash), false);
+  m_field->doAniAction(0, std::array{6}, skill(kSlash), false);
   m_field->doStateChange(0, 0, skill(kRally));
   m_field->doDoubleDamageAction(0, 6, 10, skill(kSlash));
   EXPECT_NEAR(untilTheBlow(), 1.3f, kTwoFrames);
