@@ -99,16 +99,19 @@ void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* eve
   m_stone = record.Stone;
   m_model = &ModelTable::defaultRow();
   m_stats = BattleStats(record);
-  m_life = record.Life;
   m_attack = record.Atk;
   m_captainLifeAdd = 0;
   m_captainAttackAdd = 0;
   m_normalAttack = m_autoSkill = m_handSkill = noSkill();
   m_states.fill({});
   m_setStates = 0;
+  m_hasSoul = false;
   m_lastAttacker = nullptr;
+  setLife(record.Life);
 
   if (!isEmptySeat()) takeModelAndSkills(record);
+  m_hasHandSkill = isSkill(*m_handSkill);
+  m_handSkillCost = static_cast<unsigned>(m_handSkill->skill.COST);
   takePassives(record);
   noteStats();
 }
@@ -176,7 +179,7 @@ int BattleHero::getMaxLife() const {
 
 void BattleHero::setMaxLife(int life) {
   m_stats[BattleStat::Life].base = life;
-  m_life = getMaxLife();
+  setLife(getMaxLife());
   noteStats();
 }
 
@@ -198,11 +201,11 @@ void BattleHero::setCaptainBuff(SkillEffect kind, int value) {
 void BattleHero::clrCaptainBuff() {
   m_captainLifeAdd = 0;
   m_captainAttackAdd = 0;
-  m_life = std::min(m_life, getMaxLife());
+  setLife(std::min(m_life, getMaxLife()));
 }
 
 void BattleHero::gainLife(int amount) {
-  m_life = std::min(wrappingSum(m_life, amount), getMaxLife());
+  setLife(std::min(wrappingSum(m_life, amount), getMaxLife()));
 }
 
 // Skills.
@@ -229,11 +232,11 @@ const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect eff
 
 void BattleHero::doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
   const bool hurts = amount > 0 && m_life > 0;
-  if (hurts) m_life -= amount;
+  if (hurts) setLife(m_life - amount);
   m_event->doDamageAction(attacker, m_seat, amount, skill);
   if (!hurts || m_life > 0) return;
 
-  m_life = 0;
+  setLife(0);
   for (BuffStateT& state : m_states) state.skill = nullptr;
   leaveSoul();
   m_event->doHeroDead(m_seat);
@@ -241,21 +244,21 @@ void BattleHero::doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
 
 void BattleHero::doAtkDbatkDamage(int attacker, int amount, const SkillInfo& skill) {
   const bool hurts = amount > 0 && m_life > 0;
-  if (hurts) m_life = wrappingDifference(m_life, wrappingProduct(2, amount));
+  if (hurts) setLife(wrappingDifference(m_life, wrappingProduct(2, amount)));
   m_event->doDoubleDamageAction(attacker, m_seat, amount, skill);
   if (!hurts || m_life > 0) return;
 
-  m_life = 0;
+  setLife(0);
   m_event->doHeroDead(m_seat);
 }
 
 void BattleHero::doStateDamage(int source, int amount, const SkillInfo& skill) {
   if (amount <= 0 || m_life <= 0) return;
-  m_life -= amount;
+  setLife(m_life - amount);
   m_event->doStateDamageAction(source, m_seat, amount, skill);
   if (m_life > 0) return;
 
-  m_life = 0;
+  setLife(0);
   leaveSoul();
   m_event->doHeroDead(m_seat);
 }
@@ -284,7 +287,7 @@ void BattleHero::leaveSoul() {
 
 void BattleHero::reviveBySoul() {
   if (!hasSoul()) return;
-  m_life = getMaxLife();
+  setLife(getMaxLife());
   useUpState(HS_SOUL);
 }
 
@@ -382,7 +385,7 @@ bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
   logHeroState(state);
   int& bonus = addChangedBy(skill, m_stats[*stat]);
   bonus = wrappingSum(bonus, skill.buff.MUN);
-  if (stat == BattleStat::Life) m_life = getMaxLife();
+  if (stat == BattleStat::Life) setLife(getMaxLife());
   noteStats();
   return true;
 }

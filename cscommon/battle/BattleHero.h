@@ -90,10 +90,15 @@ class BattleHero {
   bool isDead() const { return m_idType <= 0 || m_life <= 0; }
   /// Alive and not stunned.
   bool isCandoAction() const { return (m_setStates & kStuns) == 0 && !isDead(); }
-  /// Dead without a soul to keep the seat: a substitute may take it. Asked after every action, so
-  /// worked out without a branch.
-  bool isVacant() const {
-    return (m_idType != -1) & ((m_idType <= 0) | (m_life <= 0)) & !hasSoul();
+  /// Dead without a soul to keep the seat, so that a substitute may take it. Asked of every seat
+  /// after every action, so kept up to date as life and soul change.
+  bool isVacant() const { return m_vacant; }
+  /// Alive, neither stunned nor silenced, and with a hand skill that the anger pays for. Asked
+  /// often, so it mostly reads what every step reads.
+  bool isReadyForHandSkill(unsigned anger) const {
+    const bool silenced = (m_setStates & kSilence) != 0 && m_states[HS_SILENCE].isOn();
+    // Compared unsigned: a negative cost can never be paid.
+    return isCandoAction() & !silenced & m_hasHandSkill & (anger >= m_handSkillCost);
   }
   /// The per cent chance of a dodge or of a critical hit, by that stat.
   int chancePercent(BattleStat stat) const {
@@ -141,7 +146,7 @@ class BattleHero {
   int getStateLastRound(int state) const { return m_states[state].count; }
   std::array<bool, kHeroStateCount> getBufState() const;
   /// Whether `HS_SOUL` has a round left in which a heal would revive it.
-  bool hasSoul() const { return m_states[HS_SOUL].count >= 1; }
+  bool hasSoul() const { return m_hasSoul; }
   /// A state that is already on only takes the new count, skill and setter.
   void doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill);
   void doStateEnd(int state);
@@ -166,10 +171,28 @@ class BattleHero {
   bool addAttributeBuf(const SkillInfo& skill, int state);
   void clrAttributeBuf(const SkillInfo& skill, int state);
 
-  BattleEvent* m_event;
-  int m_seat = 0;
-
+  // What every step asks of every fighter comes first, in one cache line.
   int m_idType = -1;
+  int m_life = 0;
+  /// Bit n for each state n that is set.
+  uint32_t m_setStates = 0;
+  /// Whether `HS_SOUL` has a round left; kept with the state's count.
+  bool m_hasSoul = false;
+  bool m_vacant = false;
+  bool m_hasHandSkill = false;
+  unsigned m_handSkillCost = 0;
+  int m_seat = 0;
+  struct Chances {
+    int dodge = 0;
+    int crit = 0;
+  };
+  Chances m_chances;
+  static constexpr unsigned kEffectBits = 32;
+  /// Bit n for each effect n below `kEffectBits` that one of the passives has.
+  uint32_t m_passiveEffects = 0;
+  BattleEvent* m_event;
+  BattleHero* m_lastAttacker = nullptr;
+
   bool m_isServant = false;
   bool m_isElite = false;
   int m_level = 0;
@@ -177,7 +200,6 @@ class BattleHero {
   const ModelElement* m_model;
 
   BattleStats m_stats;
-  int m_life = 0;
   int m_attack = 0;
   int m_captainLifeAdd = 0;
   int m_captainAttackAdd = 0;
@@ -188,25 +210,24 @@ class BattleHero {
   const SkillInfo* m_handSkill;
   Skills m_passiveSkills;
   Skills m_attributeSkills;
-  static constexpr unsigned kEffectBits = 32;
-  /// Bit n for each effect n below `kEffectBits` that one of the passives has.
-  uint32_t m_passiveEffects = 0;
-
-  struct Chances {
-    int dodge = 0;
-    int crit = 0;
-  };
-  Chances m_chances;
 
   static constexpr uint32_t kStuns = heroStateBits(HS_FAINT, HS_FAINT_LAST);
-  /// Keeps bit `state` of `m_setStates` true to whether the state is set.
+  static constexpr uint32_t kSilence = heroStateBits(HS_SILENCE, HS_SILENCE);
+  /// Keeps bit `state` of `m_setStates`, and `m_hasSoul`, true to the state's count. Called after
+  /// every change of a count.
   void noteSet(int state) {
     const uint32_t bit = uint32_t{1} << state;
     m_setStates = m_states[state].isSet() ? m_setStates | bit : m_setStates & ~bit;
+    if (state != HS_SOUL) return;
+    m_hasSoul = m_states[HS_SOUL].count >= 1;
+    noteVacancy();
   }
+  /// Every change of life goes through here.
+  void setLife(int life) {
+    m_life = life;
+    noteVacancy();
+  }
+  void noteVacancy() { m_vacant = !isEmptySeat() && isDead() && !m_hasSoul; }
 
   std::array<BuffStateT, kHeroStateCount> m_states;
-  /// Bit n for each state n that is set.
-  uint32_t m_setStates = 0;
-  BattleHero* m_lastAttacker = nullptr;
 };

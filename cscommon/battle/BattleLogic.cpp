@@ -247,13 +247,8 @@ BattleTargets BattleLogic::pickTargets(const BattleHero& caster, TargetPolicy po
 
 // Hand skills.
 
-bool BattleLogic::getIsCanPlayHandSkill(int leftSeat) {
-  if (m_finished) return true;
-  const BattleHero& hero = m_fighters[leftSeat];
-  const SkillInfo& skill = hero.getHandSkill();
-  // The checks that draw nothing, taken together: they are asked often, and mostly fail.
-  const bool ready = hero.isCandoAction() & !hero.getState(HS_SILENCE)->isOn() & canAfford(skill);
-  return ready && !getSkillTargets(leftSeat, skill).empty();
+bool BattleLogic::hasHandSkillTargets(int leftSeat) {
+  return !getSkillTargets(leftSeat, m_fighters[leftSeat].getHandSkill()).empty();
 }
 
 bool BattleLogic::processGesture(int leftSeat) {

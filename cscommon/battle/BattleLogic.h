@@ -49,7 +49,11 @@ class BattleLogic : qo::NonCopyable {
 
   /// Whether a left fighter can cast its hand skill now; true when no battle is running.
   /// It picks the targets on trial, which may draw: ask only when the player tries to cast.
-  bool getIsCanPlayHandSkill(int leftSeat);
+  bool getIsCanPlayHandSkill(int leftSeat) {
+    if (m_finished) return true;
+    // The checks that draw nothing come first: they are asked often, and mostly fail.
+    return m_fighters[leftSeat].isReadyForHandSkill(m_anger) && hasHandSkillTargets(leftSeat);
+  }
   /// Casts a left fighter's hand skill. False when it has none or the anger does not cover it.
   bool processGesture(int leftSeat);
   /// Whom a left fighter's hand skill would hit. May draw.
@@ -104,6 +108,7 @@ class BattleLogic : qo::NonCopyable {
   void enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode);
   void runOpeningPassives();
   bool canAfford(const SkillInfo& handSkill) const;
+  bool hasHandSkillTargets(int leftSeat);
   int totalLife(const Team& team) const;
   static bool isWipedOut(const Team& team);
 

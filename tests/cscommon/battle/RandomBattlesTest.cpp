@@ -43,8 +43,20 @@ class RandomBattles : public TablesTest {
       if (below(3) == 0 && logic.getIsCanPlayHandSkill(seat)) logic.processGesture(seat);
       logic.buffProcess();
       if (!logic.nextStep()) logic.nextRound();
+      countStaleSeats(logic);
     }
     return m_log.take() + (logic.getFinishData().win ? ", won" : ", lost");
+  }
+
+  /// A fighter keeps whether it has a soul and whether its seat is free as its life and states
+  /// change; counts the seats where either has gone stale.
+  void countStaleSeats(BattleLogic& logic) {
+    for (int seat = 0; seat < battle_seats::kCount; ++seat) {
+      const BattleHero& hero = *logic.getBattleHero(seat);
+      const bool soul = hero.getStateLastRound(HS_SOUL) >= 1;
+      const bool vacant = !hero.isEmptySeat() && hero.isDead() && !soul;
+      m_staleSeats += hero.hasSoul() != soul || hero.isVacant() != vacant;
+    }
   }
 
   /// Each battle is fought twice: on rules that have seen all the earlier ones, and on new rules.
@@ -58,6 +70,7 @@ class RandomBattles : public TablesTest {
       ASSERT_EQ(fight(fresh, seed), story) << "seed " << seed;
       wins += used.getFinishData().win;
     }
+    EXPECT_EQ(m_staleSeats, 0);
     EXPECT_GT(wins, battles / 4);
     EXPECT_LT(wins, battles * 3 / 4);
   }
@@ -88,6 +101,7 @@ class RandomBattles : public TablesTest {
   }
 
   std::minstd_rand m_dice;
+  int m_staleSeats = 0;
   std::vector<Record> m_servants;
   std::vector<Record> m_monsters;
   EventLog m_log;
