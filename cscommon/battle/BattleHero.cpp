@@ -63,11 +63,18 @@ bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
 /// The dodge or critical stat that would be a certainty, were it not for the cap.
 constexpr float kCertainStat = 40000.0F;
 constexpr int kMaxChancePercent = 45;
+/// The defence that halves the force of a skill.
+constexpr double kHalvingDefence = 1500.0;
 
 int chanceBy(const BattleStats& stats, BattleStat stat) {
   const auto value = static_cast<float>(stats[stat].effective());
   return std::min(saturated(value / kCertainStat * 100.0F), kMaxChancePercent);
 }
+
+double shareBy(const BattleStats& stats, BattleStat stat) {
+  return kHalvingDefence / (stats[stat].effective() + kHalvingDefence);
+}
+static_assert(kHalvingDefence / (0 + kHalvingDefence) == BattleHero::kUndefended);
 
 int& addChangedBy(const SkillInfo& skill, BattleStats::Value& stat) {
   return isFlat(skill) ? stat.flatAdd : stat.percentAdd;
@@ -180,12 +187,24 @@ int BattleHero::getMaxLife() const {
 void BattleHero::setMaxLife(int life) {
   m_stats[BattleStat::Life].base = life;
   setLife(getMaxLife());
-  noteStats();
 }
 
 void BattleHero::noteStats() {
-  m_chances = {.dodge = chanceBy(m_stats, BattleStat::Dodge),
-               .crit = chanceBy(m_stats, BattleStat::Crit)};
+  for (const BattleStat stat : {BattleStat::Crit, BattleStat::Dodge, BattleStat::PD, BattleStat::MD}) {
+    noteStat(stat);
+  }
+}
+
+void BattleHero::noteStat(BattleStat stat) {
+  // clang-format off
+  switch (stat) {
+    case BattleStat::Dodge: m_derived.dodgeChance = chanceBy(m_stats, stat);  break;
+    case BattleStat::Crit:  m_derived.critChance = chanceBy(m_stats, stat);   break;
+    case BattleStat::PD:    m_derived.physicalShare = shareBy(m_stats, stat); break;
+    case BattleStat::MD:    m_derived.magicShare = shareBy(m_stats, stat);    break;
+    default:                                                                  break;
+  }
+  // clang-format on
 }
 
 void BattleHero::setCaptainBuff(SkillEffect kind, int value) {
@@ -386,7 +405,7 @@ bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
   int& bonus = addChangedBy(skill, m_stats[*stat]);
   bonus = wrappingSum(bonus, skill.buff.MUN);
   if (stat == BattleStat::Life) setLife(getMaxLife());
-  noteStats();
+  noteStat(*stat);
   return true;
 }
 
@@ -394,5 +413,5 @@ void BattleHero::clrAttributeBuf(const SkillInfo& skill, int state) {
   const auto stat = statRaisedBy(state);
   if (!stat) return;
   addChangedBy(skill, m_stats[*stat]) = 0;
-  noteStats();
+  noteStat(*stat);
 }

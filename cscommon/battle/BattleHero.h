@@ -102,8 +102,14 @@ class BattleHero {
   }
   /// The per cent chance of a dodge or of a critical hit, by that stat.
   int chancePercent(BattleStat stat) const {
-    return stat == BattleStat::Dodge ? m_chances.dodge : m_chances.crit;
+    return stat == BattleStat::Dodge ? m_derived.dodgeChance : m_derived.critChance;
   }
+  /// The share of a skill's force that the physical (`PD`) or magic (`MD`) defence lets through.
+  double defenceShare(BattleStat stat) const {
+    return stat == BattleStat::PD ? m_derived.physicalShare : m_derived.magicShare;
+  }
+  /// What `defenceShare` gives for a defence of 0.
+  static constexpr double kUndefended = 1.0;
   /// Sets the base life and heals fully.
   void setMaxLife(int life);
   void setCaptainBuff(SkillEffect kind, int value);
@@ -161,8 +167,9 @@ class BattleHero {
   void takeModelAndSkills(const PBPlayerServantCoreWraper& record);
   void takePassives(const PBPlayerServantCoreWraper& record);
   const SkillInfo* findDefCastSkill(FixRandom& random, SkillEffect effect) const;
-  /// Works out again what follows from the stats.
+  /// Works out again what follows from the stats, or from one of them.
   void noteStats();
+  void noteStat(BattleStat stat);
   void leaveSoul();
   void reviveBySoul();
   void gainLife(int amount);
@@ -182,11 +189,14 @@ class BattleHero {
   bool m_hasHandSkill = false;
   unsigned m_handSkillCost = 0;
   int m_seat = 0;
-  struct Chances {
-    int dodge = 0;
-    int crit = 0;
+  /// What follows from the stats, worked out as they change rather than at every hit.
+  struct Derived {
+    int dodgeChance = 0;
+    int critChance = 0;
+    double physicalShare = kUndefended;
+    double magicShare = kUndefended;
   };
-  Chances m_chances;
+  Derived m_derived;
   static constexpr unsigned kEffectBits = 32;
   /// Bit n for each effect n below `kEffectBits` that one of the passives has.
   uint32_t m_passiveEffects = 0;

@@ -14,8 +14,6 @@ namespace {
 constexpr unsigned kAngerPerAttack = 10;
 /// What each target takes of a skill that hits several.
 constexpr float kSpreadFactor = 0.8F;
-/// The defence that halves the damage.
-constexpr double kHalvingDefence = 1500.0;
 constexpr int kWomanGender = 0;
 /// `HS_CRIT` works at this count only.
 constexpr int kArmedCritCount = -2;
@@ -55,9 +53,9 @@ class SkillHit {
   SkillHit(const SkillCast& cast, BattleHero& target, bool isLastTarget)
       : m_cast(cast), m_caster(cast.caster), m_target(target), m_isLastTarget(isLastTarget) {}
 
-  /// Gives the damage that the target reflects.
-  int resolve() {
-    int damage = baseDamage(pierce());
+  /// Gives the damage that the target reflects. `power` is the force of the skill's amount.
+  int resolve(float power) {
+    int damage = baseDamage(power, pierce());
     damage = withHurtWoman(damage);
     if (dodges()) return 0;
     damage = withCritical(damage);
@@ -72,35 +70,36 @@ class SkillHit {
   }
 
  private:
+  /// The shares of the force that the target's defences let through.
   struct Defence {
-    int physical;
-    int magic;
+    double physical;
+    double magic;
   };
 
   /// The target's defence, less what the caster ignores.
   Defence pierce() {
-    Defence defence{m_target.getEffective(BattleStat::PD), m_target.getEffective(BattleStat::MD)};
+    Defence defence{m_target.defenceShare(BattleStat::PD), m_target.defenceShare(BattleStat::MD)};
     const BuffStateT& piercing = stateOn(m_caster, HS_AVOID_DEFENSE);
     if (!piercing.isSet()) return defence;
 
     const AttackType ignored{piercing.amount()};
-    if (ignored == AttackType::Physical || ignored == AttackType::Mixed) defence.physical = 0;
-    if (ignored == AttackType::Magic || ignored == AttackType::Mixed) defence.magic = 0;
+    constexpr double kNone = BattleHero::kUndefended;
+    if (ignored == AttackType::Physical || ignored == AttackType::Mixed) defence.physical = kNone;
+    if (ignored == AttackType::Magic || ignored == AttackType::Mixed) defence.magic = kNone;
     if (m_isLastTarget) m_caster.useUpState(HS_AVOID_DEFENSE);
     return defence;
   }
 
-  double attackAgainst(BattleStat attack, int defence) const {
+  double attackAgainst(float power, BattleStat attack, double defenceShare) const {
     // The force in single precision and the rest in double, as the game server has it.
-    const float power = static_cast<float>(m_cast.skill.buff.MUN) / 1000.0F + 1.0F;
     const float spread = m_cast.targets.size() == 1 ? 1.0F : kSpreadFactor;
     const float force = static_cast<float>(m_caster.getEffective(attack)) * power * spread;
-    return force * (kHalvingDefence / (defence + kHalvingDefence));
+    return force * defenceShare;
   }
 
-  int baseDamage(Defence defence) const {
-    const auto physical = [&] { return attackAgainst(BattleStat::AP, defence.physical); };
-    const auto magic = [&] { return attackAgainst(BattleStat::MP, defence.magic); };
+  int baseDamage(float power, Defence defence) const {
+    const auto physical = [&] { return attackAgainst(power, BattleStat::AP, defence.physical); };
+    const auto magic = [&] { return attackAgainst(power, BattleStat::MP, defence.magic); };
     switch (AttackType{m_cast.skill.skill.ATCTYPE}) {
       case AttackType::Physical: return saturated(physical());
       case AttackType::Magic: return saturated(magic());
@@ -206,10 +205,11 @@ bool BufProcess::doActiveBufProcess(const SkillCast& cast, unsigned& anger) {
 
 void BufProcess::doBufDamage(const SkillCast& cast, unsigned& anger) {
   if (!cast.handSkill) anger += kAngerPerAttack;
+  const float power = static_cast<float>(cast.skill.buff.MUN) / 1000.0F + 1.0F;
   int reflected = 0;
   for (size_t i = 0; i < cast.targets.size(); ++i) {
     const bool isLast = i + 1 == cast.targets.size();
-    reflected = wrappingSum(reflected, SkillHit(cast, *cast.targets[i], isLast).resolve());
+    reflected = wrappingSum(reflected, SkillHit(cast, *cast.targets[i], isLast).resolve(power));
   }
   takeReflected(cast, reflected);
 }
@@ -285,5 +285,13 @@ int BufProcess::doBufAntiHurt(FixRandom& random, const BattleHero& target, int d
 
 int BufProcess::doStoneColorBuf(int damage, int attackerStone, int defenderStone) {
   const int percent = DmgrateTableUtil::instance()->getRate(attackerStone, defenderStone);
-  return saturated(static_cast<float>(wrappingProduct(damage, percent)) / 100.0F);
+  return hundredthOf(wrappingProduct(damage, percent));
+}
+
+int BufProcess::hundredthOf(int amount) {
+  // Where single precision holds the amount exactly, dividing it there and cutting the fraction
+  // gives what whole numbers give, which costs far less than a division in floating point.
+  constexpr int kExactInSingle = 1 << 24;
+  if (amount >= -kExactInSingle && amount <= kExactInSingle) return amount / 100;
+  return saturated(static_cast<float>(amount) / 100.0F);
 }

@@ -47,4 +47,7 @@ class BufProcess {
   static int doBufAntiHurt(FixRandom& random, const BattleHero& target, int damage);
   /// The damage after one stone colour has met the other.
   static int doStoneColorBuf(int damage, int attackerStone, int defenderStone);
+  /// A hundredth of the amount as the game server has it: divided in single precision, and cut
+  /// toward zero.
+  static int hundredthOf(int amount);
 };

@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "cscommon/battle/BufProcess.h"
 #include "tests/cscommon/battle/BattleFixture.h"
 
 using enum SkillEffect;
@@ -226,6 +229,18 @@ TEST_F(SkillEffects, ReviveASoulWhoseStatesHaveLostTheirSkills) {
   EXPECT_EQ(outcome({.amount = -750}),
             "0 hits 6 for 250, 0 hits 6 for twice 250, 6 dies, 0 loses 22")
       << "a double strike leaves no soul";
+}
+
+// Whole numbers stand in for the division in single precision where a float holds the amount.
+TEST(StoneColours, TakeAHundredthAsTheServerDoesAtEveryAmount) {
+  const auto servers = [](int amount) { return saturated(static_cast<float>(amount) / 100.0F); };
+  constexpr int kBeyondExact = (1 << 24) + 4096;
+  for (int amount = -kBeyondExact; amount <= kBeyondExact; ++amount) {
+    if (BufProcess::hundredthOf(amount) != servers(amount)) FAIL() << amount;
+  }
+  for (const int amount : {INT_MIN, INT_MIN + 1, -(1 << 30) - 77, (1 << 30) + 99, INT_MAX}) {
+    EXPECT_EQ(BufProcess::hundredthOf(amount), servers(amount)) << amount;
+  }
 }
 
 }  // namespace
