@@ -219,23 +219,22 @@ bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill
 }
 
 void BattleLogic::processBakHeros() {
+  // Asked after every action, and mostly with no seat free: the twelve are looked at together,
+  // without a branch for each. Entering changes no other seat.
+  uint32_t vacant = 0;
+  for (int seat = 0; seat < kCount; ++seat) {
+    vacant |= uint32_t{m_fighters[seat].isVacant()} << seat;
+  }
   // Seat by seat, the left side first.
-  for (const int firstSeat : {0, kPerSide}) {
-    Bench& bench = teamAt(firstSeat).bench;
+  for (; vacant != 0; vacant &= vacant - 1) {
+    const int seat = std::countr_zero(vacant);
+    Bench& bench = teamAt(seat).bench;
     if (bench.empty()) continue;
-    // Asked after every action, and mostly of a side without a death: the six seats are looked at
-    // together, without a branch for each. Entering changes no other seat.
-    uint32_t vacant = 0;
-    for (int i = 0; i < kPerSide; ++i) {
-      vacant |= uint32_t{m_fighters[firstSeat + i].isVacant()} << i;
-    }
-    for (; vacant != 0 && !bench.empty(); vacant &= vacant - 1) {
-      const int seat = firstSeat + std::countr_zero(vacant);
-      const int index = bench.back().index;
-      bench.pop_back();
-      enter(seat, m_bench[index], substituteCode(seat));
-      m_event->doChangeHero(substituteCode(seat));
-    }
+
+    const int index = bench.back().index;
+    bench.pop_back();
+    enter(seat, m_bench[index], substituteCode(seat));
+    m_event->doChangeHero(substituteCode(seat));
   }
 }
 
