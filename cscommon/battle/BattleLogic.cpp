@@ -177,12 +177,12 @@ bool BattleLogic::processCharAction(int seat) {
   if (targets.empty()) return false;
 
   obeyTaunt(hero, targets);
-  ProcessSkill(hero, skill, policy, std::move(targets));
+  ProcessSkill(hero, skill, policy, targets);
   return true;
 }
 
 bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
-                               BattleTargets targets, bool handSkill) {
+                               const BattleTargets& targets, bool handSkill) {
   // A skill of the table knows its follow-up already; one made elsewhere has it looked up.
   static const SkillInfo noFollowUp;
   const SkillInfo& followUp = skill.son               ? *skill.son
@@ -203,18 +203,16 @@ bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, Targe
   }
   if (!applySkill()) return false;
   if (!isSkill(followUp)) return true;
-  if (policyOf(followUp) != policy) {
-    targets = pickTargets(caster, policyOf(followUp));
-    if (targets.empty()) return false;
-  }
-  return applyFollowUp(targets);
+  if (policyOf(followUp) == policy) return applyFollowUp(targets);
+  const BattleTargets others = pickTargets(caster, policyOf(followUp));
+  return !others.empty() && applyFollowUp(others);
 }
 
 bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill) {
   if (caster.isDead() || !m_random.checkRandRate(skill.skill.ODDS)) return false;
-  BattleTargets targets = pickTargets(caster, policyOf(skill));
+  const BattleTargets targets = pickTargets(caster, policyOf(skill));
   if (targets.empty()) return false;
-  ProcessSkill(caster, skill, policyOf(skill), std::move(targets));
+  ProcessSkill(caster, skill, policyOf(skill), targets);
   return true;
 }
 

@@ -87,7 +87,7 @@ class BattleLogic : qo::NonCopyable {
   BattleTargets pickTargets(const BattleHero& caster, TargetPolicy policy);
   /// Applies a skill and its follow-up; `policy` is what the targets were picked by.
   bool ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
-                    BattleTargets targets, bool handSkill = false);
+                    const BattleTargets& targets, bool handSkill = false);
   /// Applies a passive if its odds come up and it has a target.
   bool processPassiveSkill(BattleHero& caster, const SkillInfo& skill);
   /// Fills the seats of the dead from the benches.
