@@ -150,6 +150,12 @@ class BattleHero {
     return state >= 0 && state < kHeroStateCount ? &m_states[state] : nullptr;
   }
   int getStateLastRound(int state) const { return m_states[state].count; }
+  /// As `getState(state)->isSet()` and `->isOn()`, for a state that is one; what is not set is
+  /// known from what every step reads.
+  bool isSet(HeroState state) const { return (m_setStates >> state & 1) != 0; }
+  bool isOn(HeroState state) const { return isSet(state) && m_states[state].isOn(); }
+  /// Whether any of the states, as `heroStateBits` gives them, is set.
+  bool isAnySet(uint32_t states) const { return (m_setStates & states) != 0; }
   std::array<bool, kHeroStateCount> getBufState() const;
   /// Whether `HS_SOUL` has a round left in which a heal would revive it.
   bool hasSoul() const { return m_hasSoul; }

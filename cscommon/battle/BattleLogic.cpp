@@ -34,8 +34,8 @@ bool reachesSouls(const SkillInfo& handSkill) {
 }
 
 void obeyTaunt(BattleHero& hero, BattleTargets& targets) {
+  if (!hero.isSet(HS_TAUNT)) return;
   const BuffStateT& taunt = *hero.getState(HS_TAUNT);
-  if (!taunt.isSet()) return;
   if (taunt.setter && !taunt.setter->isDead()) targets = {taunt.setter};
   hero.useUpState(HS_TAUNT);
 }
@@ -166,8 +166,8 @@ bool BattleLogic::processCharAction(int seat) {
     return false;
   }
 
-  const bool confused = hero.getState(HS_CONFUSE)->isOn();
-  const bool silenced = hero.getState(HS_SILENCE)->isOn();
+  const bool confused = hero.isOn(HS_CONFUSE);
+  const bool silenced = hero.isOn(HS_SILENCE);
   const SkillInfo& skill =
       hero.getAtkCastSkill(confused || silenced ? BattleHero::kNormalAttack : BattleHero::kByPlan);
   const TargetPolicy policy = confused && !silenced ? TargetPolicy::Anyone : policyOf(skill);

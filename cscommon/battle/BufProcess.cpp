@@ -18,7 +18,10 @@ constexpr int kWomanGender = 0;
 /// `HS_CRIT` works at this count only.
 constexpr int kArmedCritCount = -2;
 
-const BuffStateT& stateOn(const BattleHero& hero, HeroState state) { return *hero.getState(state); }
+/// The state if it is set, else null.
+const BuffStateT* setState(const BattleHero& hero, HeroState state) {
+  return hero.isSet(state) ? hero.getState(state) : nullptr;
+}
 
 int raisedByPercent(int damage, int percent) { return saturated(damage * (percent / 100.0 + 1.0)); }
 
@@ -79,10 +82,10 @@ class SkillHit {
   /// The target's defence, less what the caster ignores.
   Defence pierce() {
     Defence defence{m_target.defenceShare(BattleStat::PD), m_target.defenceShare(BattleStat::MD)};
-    const BuffStateT& piercing = stateOn(m_caster, HS_AVOID_DEFENSE);
-    if (!piercing.isSet()) return defence;
+    const BuffStateT* piercing = setState(m_caster, HS_AVOID_DEFENSE);
+    if (!piercing) return defence;
 
-    const AttackType ignored{piercing.amount()};
+    const AttackType ignored{piercing->amount()};
     constexpr double kNone = BattleHero::kUndefended;
     if (ignored == AttackType::Physical || ignored == AttackType::Mixed) defence.physical = kNone;
     if (ignored == AttackType::Magic || ignored == AttackType::Mixed) defence.magic = kNone;
@@ -109,9 +112,9 @@ class SkillHit {
   }
 
   int withHurtWoman(int damage) {
-    const BuffStateT& state = stateOn(m_caster, HS_HURT_WOMAN);
-    if (!state.isSet()) return damage;
-    if (m_target.getGender() == kWomanGender) damage = raisedByPercent(damage, state.amount());
+    const BuffStateT* state = setState(m_caster, HS_HURT_WOMAN);
+    if (!state) return damage;
+    if (m_target.getGender() == kWomanGender) damage = raisedByPercent(damage, state->amount());
     m_caster.useUpState(HS_HURT_WOMAN);
     return damage;
   }
@@ -124,8 +127,8 @@ class SkillHit {
   }
 
   int withCritical(int damage) {
-    if (const BuffStateT& sure = stateOn(m_caster, HS_CRIT); sure.count == kArmedCritCount) {
-      damage = raisedByPercent(damage, sure.amount());
+    if (const BuffStateT* sure = setState(m_caster, HS_CRIT); sure && sure->count == kArmedCritCount) {
+      damage = raisedByPercent(damage, sure->amount());
       m_caster.useUpState(HS_CRIT);
       return damage;
     }
@@ -135,12 +138,13 @@ class SkillHit {
   }
 
   int withWeaknesses(int damage) const {
-    if (const BuffStateT& flat = stateOn(m_target, HS_HURT_FLAT); flat.isSet()) {
-      damage = wrappingSum(damage, flat.amount());
+    if (!m_target.isAnySet(heroStateBits(HS_HURT_FLAT, HS_HURT_PERCENT_2))) return damage;
+    if (const BuffStateT* flat = setState(m_target, HS_HURT_FLAT)) {
+      damage = wrappingSum(damage, flat->amount());
     }
     for (const HeroState state : {HS_HURT_PERCENT, HS_HURT_PERCENT_2}) {
-      if (const BuffStateT& percent = stateOn(m_target, state); percent.isSet()) {
-        damage = saturated(damage + wrappingProduct(damage, percent.amount()) / 100.0);
+      if (const BuffStateT* percent = setState(m_target, state)) {
+        damage = saturated(damage + wrappingProduct(damage, percent->amount()) / 100.0);
       }
     }
     return damage;
@@ -154,7 +158,7 @@ class SkillHit {
   }
 
   int withShield(int damage) {
-    if (!stateOn(m_target, HS_ABS_DEFENSE).isSet()) return damage;
+    if (!m_target.isSet(HS_ABS_DEFENSE)) return damage;
     m_target.useUpState(HS_ABS_DEFENSE);
     return 0;
   }
@@ -165,7 +169,7 @@ class SkillHit {
       strike(m_cast, m_target, damage);
       return reflect(damage);
     }
-    if (!stateOn(m_caster, HS_DBATK).isSet()) return 0;
+    if (!m_caster.isSet(HS_DBATK)) return 0;
     m_target.doAtkDbatkDamage(m_caster.getIndex(), damage, m_cast.skill);
     const int reflected = reflect(damage);
     m_caster.useUpState(HS_DBATK);
