@@ -87,7 +87,7 @@ class BattleHero {
   int getAtk() const;
   int getMaxLife() const;
   int getCurHp() const { return m_life < 0 ? 0 : m_life; }
-  bool isDead() const { return m_idType <= 0 || m_life <= 0; }
+  bool isDead() const { return m_dead; }
   /// Alive and not stunned.
   bool isCandoAction() const { return (m_setStates & kStuns) == 0 && !isDead(); }
   /// Dead without a soul to keep the seat, so that a substitute may take it. Asked of every seat
@@ -191,6 +191,8 @@ class BattleHero {
   uint32_t m_setStates = 0;
   /// Whether `HS_SOUL` has a round left; kept with the state's count.
   bool m_hasSoul = false;
+  /// `m_idType <= 0 || m_life <= 0`, kept as life changes: asked of every candidate of every pick.
+  bool m_dead = true;
   bool m_vacant = false;
   bool m_hasHandSkill = false;
   unsigned m_handSkillCost = 0;
@@ -243,7 +245,10 @@ class BattleHero {
     m_life = life;
     noteVacancy();
   }
-  void noteVacancy() { m_vacant = !isEmptySeat() && isDead() && !m_hasSoul; }
+  void noteVacancy() {
+    m_dead = m_idType <= 0 || m_life <= 0;
+    m_vacant = !isEmptySeat() && m_dead && !m_hasSoul;
+  }
 
   std::array<BuffStateT, kHeroStateCount> m_states;
 };

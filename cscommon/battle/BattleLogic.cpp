@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/BattleEventEmpty.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr std::array<int, kCount> kActingOrder = {0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 10, 11};
 
 const SkillInfo& skillById(int id) { return SkillTableUtil::instance()->getSkillInfo(id); }
+
+/// Bit n for each seat n that a substitute may take.
+template <size_t... Seats>
+uint32_t vacantSeats(const std::array<BattleHero, kCount>& fighters, std::index_sequence<Seats...>) {
+  return ((uint32_t{fighters[Seats].isVacant()} << Seats) | ...);
+}
 
 /// A follow-up that changes its caster's next hit has to come before the skill it belongs to.
 bool preparesHit(const SkillInfo& followUp) {
@@ -219,10 +226,7 @@ bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill
 void BattleLogic::processBakHeros() {
   // Asked after every action, and mostly with no seat free: the twelve are looked at together,
   // without a branch for each. Entering changes no other seat.
-  uint32_t vacant = 0;
-  for (int seat = 0; seat < kCount; ++seat) {
-    vacant |= uint32_t{m_fighters[seat].isVacant()} << seat;
-  }
+  uint32_t vacant = vacantSeats(m_fighters, std::make_index_sequence<kCount>());
   // Seat by seat, the left side first.
   for (; vacant != 0; vacant &= vacant - 1) {
     const int seat = std::countr_zero(vacant);
@@ -258,11 +262,11 @@ bool BattleLogic::processGesture(int leftSeat) {
 }
 
 BattleTargets BattleLogic::getSkillTargets(int leftSeat, const SkillInfo& skill) {
+  // Each way out makes its targets in place, with no copy.
   if (m_finished) return {};
+  if (!reachesSouls(skill)) return pickTargets(m_fighters[leftSeat], policyOf(skill));
   BattleTargets targets = pickTargets(m_fighters[leftSeat], policyOf(skill));
-  if (reachesSouls(skill)) {
-    std::ranges::copy_if(m_left.fighters, std::back_inserter(targets), &BattleHero::hasSoul);
-  }
+  std::ranges::copy_if(m_left.fighters, std::back_inserter(targets), &BattleHero::hasSoul);
   return targets;
 }
 

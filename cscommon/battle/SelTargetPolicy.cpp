@@ -44,6 +44,18 @@ BattleTargets justOrNobody(BattleHero* hero) {
   return hero ? BattleTargets{hero} : BattleTargets{};
 }
 
+/// `count` of the candidates, fewer than there are, and none twice.
+BattleTargets differentOnes(FixRandom& random, int count, BattleTargets candidates) {
+  // A draw that lands on someone already taken is spent, and made again.
+  const int living = static_cast<int>(candidates.size());
+  BattleTargets targets;
+  while (std::ssize(targets) < count) {
+    BattleHero* drawn = std::exchange(candidates[random.randValue(0, living)], nullptr);
+    if (drawn) targets.push_back(drawn);
+  }
+  return targets;
+}
+
 BattleTargets oneOf(FixRandom& random, const BattleTargets& candidates) {
   if (candidates.empty()) return {};
   return {candidates[random.rand(0, static_cast<int>(candidates.size()))]};
@@ -132,16 +144,8 @@ BattleTargets SelTargetPolicy::selRandom(FixRandom& random, const BattleSide& si
 
 BattleTargets SelTargetPolicy::selRandEnemy(FixRandom& random, int count, const BattleSide& enemy) {
   BattleTargets candidates = selAll(enemy);
-  const int living = static_cast<int>(candidates.size());
-  if (count >= living) return candidates;
-
-  // A draw that lands on someone already taken is spent, and made again.
-  BattleTargets targets;
-  while (std::ssize(targets) < count) {
-    BattleHero* drawn = std::exchange(candidates[random.randValue(0, living)], nullptr);
-    if (drawn) targets.push_back(drawn);
-  }
-  return targets;
+  if (count >= std::ssize(candidates)) return candidates;
+  return differentOnes(random, count, candidates);
 }
 
 BattleTargets SelTargetPolicy::selRandOneOfField(FixRandom& random, int casterSeat,

@@ -48,14 +48,15 @@ class RandomBattles : public TablesTest {
     return m_log.take() + (logic.getFinishData().win ? ", won" : ", lost");
   }
 
-  /// A fighter keeps whether it has a soul and whether its seat is free as its life and states
-  /// change; counts the seats where either has gone stale.
+  /// A fighter keeps whether it is dead, whether it has a soul and whether its seat is free as its
+  /// life and states change; counts the seats where any of them has gone stale.
   void countStaleSeats(BattleLogic& logic) {
     for (int seat = 0; seat < battle_seats::kCount; ++seat) {
       const BattleHero& hero = *logic.getBattleHero(seat);
+      const bool dead = hero.getIdType() <= 0 || hero.getCurHp() <= 0;
       const bool soul = hero.getStateLastRound(HS_SOUL) >= 1;
-      const bool vacant = !hero.isEmptySeat() && hero.isDead() && !soul;
-      m_staleSeats += hero.hasSoul() != soul || hero.isVacant() != vacant;
+      const bool vacant = !hero.isEmptySeat() && dead && !soul;
+      m_staleSeats += hero.isDead() != dead || hero.hasSoul() != soul || hero.isVacant() != vacant;
     }
   }
 
