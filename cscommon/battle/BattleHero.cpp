@@ -190,7 +190,8 @@ void BattleHero::setMaxLife(int life) {
 }
 
 void BattleHero::noteStats() {
-  for (const BattleStat stat : {BattleStat::Crit, BattleStat::Dodge, BattleStat::PD, BattleStat::MD}) {
+  for (const BattleStat stat :
+       {BattleStat::Crit, BattleStat::Dodge, BattleStat::PD, BattleStat::MD}) {
     noteStat(stat);
   }
 }

@@ -23,7 +23,8 @@ const SkillInfo& skillById(int id) { return SkillTableUtil::instance()->getSkill
 
 /// Bit n for each seat n that a substitute may take.
 template <size_t... Seats>
-uint32_t vacantSeats(const std::array<BattleHero, kCount>& fighters, std::index_sequence<Seats...>) {
+uint32_t vacantSeats(const std::array<BattleHero, kCount>& fighters,
+                     std::index_sequence<Seats...>) {
   return ((uint32_t{fighters[Seats].isVacant()} << Seats) | ...);
 }
 
@@ -290,9 +291,7 @@ unsigned BattleLogic::getAngerNum() {
 
 // How things stand.
 
-BattleFinishData BattleLogic::getFinishData() const {
-  return m_outcome;
-}
+BattleFinishData BattleLogic::getFinishData() const { return m_outcome; }
 
 BattleHero* BattleLogic::getBattleHero(int seat) {
   return seat >= 0 && seat < kCount ? &m_fighters[seat] : nullptr;

@@ -127,7 +127,8 @@ class SkillHit {
   }
 
   int withCritical(int damage) {
-    if (const BuffStateT* sure = setState(m_caster, HS_CRIT); sure && sure->count == kArmedCritCount) {
+    if (const BuffStateT* sure = setState(m_caster, HS_CRIT);
+        sure && sure->count == kArmedCritCount) {
       damage = raisedByPercent(damage, sure->amount());
       m_caster.useUpState(HS_CRIT);
       return damage;
