@@ -160,11 +160,13 @@ int BattleHero::getGender() const { return isEmptySeat() ? kEmptySeatGender : m_
 
 int BattleHero::getDirection() const { return m_model->DIRECTION; }
 
-const std::string& BattleHero::getModuleName() const { return m_model->MODEL; }
+std::string_view BattleHero::getModuleName() const { return m_model->MODEL; }
 
-const std::string& BattleHero::getShowHead() const { return m_model->HEAD; }
+std::string_view BattleHero::getShowHead() const { return m_model->HEAD; }
 
-float BattleHero::getModelSize() const { return std::strtof(m_model->OFSIZE.c_str(), nullptr); }
+float BattleHero::getModelSize() const {
+  return std::strtof(std::string(m_model->OFSIZE).c_str(), nullptr);
+}
 
 int BattleHero::getModuleBloodHeight() const {
   return saturated(static_cast<float>(m_model->HEIGHT) * (m_isElite ? kEliteScale : 1.0F));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cscommon/base/InlineVector.h"
 #include "cscommon/battle/BattleSeats.h"
@@ -72,8 +73,8 @@ class BattleHero {
   int getGender() const;
   int getDirection() const;
   /// The armature's name; empty for an empty seat.
-  const std::string& getModuleName() const;
-  const std::string& getShowHead() const;
+  std::string_view getModuleName() const;
+  std::string_view getShowHead() const;
   float getModelSize() const;
   /// How far above the figure's feet its health bar hangs.
   int getModuleBloodHeight() const;

@@ -53,7 +53,7 @@ bool CellMapTableUtil::initialize() {
 bool CellMapTableUtil::readMapMonsterInfo() {
   m_objects.clear();
   for (const CellMapElement& map : CellMapTable::instance()->getAllCellMapElement()) {
-    auto objects = parseMapObjects(cscommon::host().readFile(map.NAME).value_or(""));
+    auto objects = parseMapObjects(cscommon::host().readFile(std::string(map.NAME)).value_or(""));
     if (!objects) {
       cscommon::host().logError(
           fmt::format("map {} ({}) is missing or damaged: no tower can open", map.ID, map.NAME));

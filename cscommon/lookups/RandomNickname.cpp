@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string& drawName(const NameRange& range) {
+std::string_view drawName(const NameRange& range) {
   const int id = range.pick(SysRandom::randValue());
   return NameGeneratorTable::instance()->getNameGeneratorElement(id).NAME;
 }
@@ -30,6 +30,7 @@ int NameRange::pick(int draw) const {
 }
 
 std::string randomNickname(int familyId) {
-  const std::string& familyName = drawName(kFamilyNames);
-  return familyName + drawName(genderOf(familyId) == 1 ? kGenderOneNames : kOtherGivenNames);
+  std::string name(drawName(kFamilyNames));
+  name += drawName(genderOf(familyId) == 1 ? kGenderOneNames : kOtherGivenNames);
+  return name;
 }

@@ -29,8 +29,8 @@ SensitiveWords* SensitiveWords::instance() {
 void SensitiveWords::createMaps() {
   if (m_built) return;
   for (const auto& row : SensitiveWordsTable::instance()->getAllSensitiveWordsElement()) {
-    const std::string& word = row.SENSITIVEWORDS;
-    if (!word.empty()) m_words[std::string(firstCharacter(word))].insert(word);
+    const std::string_view word = row.SENSITIVEWORDS;
+    if (!word.empty()) m_words[std::string(firstCharacter(word))].emplace(word);
   }
   m_built = true;
 }

@@ -5,5 +5,5 @@
 std::string UITextTableUtil::getText(std::string_view key) {
   const UITextElement& row = UITextTable::instance()->getUITextElement(key);
   if (!row.valid && onUnknownKey) onUnknownKey(key);
-  return row.SCRIPT;
+  return std::string(row.SCRIPT);
 }

@@ -12,7 +12,7 @@ namespace table {
 struct Entry {
   /// The file's name without ".bin".
   std::string_view stem;
-  std::vector<Column> (*columns)();
+  const std::vector<Column>& (*columns)();
   bool (*loadData)(std::string_view content);
   void (*clear)();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // The two kinds of cell in a table file. Each reader takes the bytes from `at` up to `end` and
 // returns the position after the cell, or null, storing nothing, when they hold no whole cell.
@@ -25,11 +25,11 @@ inline const char* readInt(int& value, const char* at, const char* end) {
   return readVarint(at, end, &value);
 }
 
-/// A varint length and that many bytes.
-inline const char* readString(std::string& value, const char* at, const char* end) {
+/// A varint length and that many bytes, which `value` views.
+inline const char* readString(std::string_view& value, const char* at, const char* end) {
   int length = 0;
   at = readVarint(at, end, &length);
   if (!at || length < 0 || length > end - at) return nullptr;
-  value.assign(at, static_cast<size_t>(length));
+  value = {at, static_cast<size_t>(length)};
   return at + length;
 }

@@ -12,7 +12,7 @@
 ///
 ///     (int, NAME)               -1 in the default row
 ///     (int, NAME, 0)            another value in the default row
-///     (string, NAME)            empty in the default row
+///     (string, NAME)            a std::string_view into the table, empty in the default row
 ///     (string, NAME, "dir/")    a file name; the folder is put in front when it is loaded
 ///     (again, NAME)             an int column whose name an earlier one has; the field is
 ///     NAMEAgain
@@ -41,7 +41,7 @@
   }
 
 #define SIXFOLD_FIELD_int(name, ...) int name = SIXFOLD_FIRST(__VA_OPT__(__VA_ARGS__, ) - 1);
-#define SIXFOLD_FIELD_string(name, ...) std::string name;
+#define SIXFOLD_FIELD_string(name, ...) std::string_view name;
 #define SIXFOLD_FIELD_again(name) int name##Again = -1;
 #define SIXFOLD_FIRST(first, ...) first
 

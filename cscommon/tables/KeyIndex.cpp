@@ -54,6 +54,6 @@ size_t KeyIndex<Key>::search(KeyView key) const {
 }
 
 template class KeyIndex<int>;
-template class KeyIndex<std::string>;
+template class KeyIndex<std::string_view>;
 
 }  // namespace table

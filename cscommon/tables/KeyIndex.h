@@ -10,7 +10,7 @@
 namespace table {
 
 /// The keys of a table in ascending order, kept apart from the wide rows so that a search stays in
-/// the cache. `Key` is int or std::string. Int keys that lie close together are found by their
+/// the cache. `Key` is int or std::string_view. Int keys that lie close together are found by their
 /// place in a direct index, with no search.
 template <class Key>
 class KeyIndex {
@@ -51,6 +51,6 @@ class KeyIndex {
 };
 
 extern template class KeyIndex<int>;
-extern template class KeyIndex<std::string>;
+extern template class KeyIndex<std::string_view>;
 
 }  // namespace table

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "cscommon/tables/Cells.h"
-
 namespace table {
 namespace {
 
@@ -15,12 +13,12 @@ constexpr std::string_view kMissingColumn = ".csv中{}不存在";
 }  // namespace
 
 TableReader::TableReader(std::string_view content, std::string_view stem,
-                         const std::vector<Column>& columns)
+                         std::span<const Column> columns)
     : m_at(content.data()), m_end(content.data() + content.size()), m_stem(stem) {
   readHeader(columns);
 }
 
-void TableReader::readHeader(const std::vector<Column>& columns) {
+void TableReader::readHeader(std::span<const Column> columns) {
   int columnCount = 0;
   int rowCount = 0;
   read(columnCount);
@@ -28,7 +26,7 @@ void TableReader::readHeader(const std::vector<Column>& columns) {
   if (columnCount != std::ssize(columns)) return fail(kWrongColumnCount);
 
   for (const Column& column : columns) {
-    std::string name;
+    std::string_view name;
     int typeCode = 0;
     read(name);
     read(typeCode);
@@ -40,22 +38,7 @@ void TableReader::readHeader(const std::vector<Column>& columns) {
   m_rowCount = static_cast<size_t>(rowCount);
 }
 
-void TableReader::read(int& cell) { advanceTo(readInt(cell, m_at, m_end)); }
-
-void TableReader::read(std::string& cell) { advanceTo(readString(cell, m_at, m_end)); }
-
-void TableReader::read(std::string& cell, std::string_view folder) {
-  read(cell);
-  cell.insert(0, folder);
-}
-
-void TableReader::advanceTo(const char* next) {
-  if (next) [[likely]] {
-    m_at = next;
-  } else {
-    fail(kDamaged);
-  }
-}
+void TableReader::failDamaged() { fail(kDamaged); }
 
 void TableReader::fail(std::string_view reason) {
   if (!m_failure) m_failure = fmt::format("{}{}", m_stem, reason);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "cscommon/tables/Cells.h"
 
 namespace table {
 
@@ -19,21 +21,28 @@ struct Column {
 class TableReader {
  public:
   /// Reads the header and checks it against the columns that the table `stem` expects.
-  TableReader(std::string_view content, std::string_view stem, const std::vector<Column>& columns);
+  TableReader(std::string_view content, std::string_view stem, std::span<const Column> columns);
 
   /// Never more than the rest of the file can hold, so it is safe to reserve.
   size_t rowCount() const { return m_rowCount; }
   /// What is wrong with the file, in the words that the player is shown.
   const std::optional<std::string>& failure() const { return m_failure; }
 
-  void read(int& cell);
-  void read(std::string& cell);
-  /// A file name that the table gives relative to `folder`.
-  void read(std::string& cell, std::string_view folder);
+  // Inline, as they run for every cell of every table.
+  void read(int& cell) { advanceTo(readInt(cell, m_at, m_end)); }
+  /// The cell views the bytes that are read, which must outlive it.
+  void read(std::string_view& cell) { advanceTo(readString(cell, m_at, m_end)); }
 
  private:
-  void readHeader(const std::vector<Column>& columns);
-  void advanceTo(const char* next);
+  void readHeader(std::span<const Column> columns);
+  void advanceTo(const char* next) {
+    if (next) [[likely]] {
+      m_at = next;
+    } else {
+      failDamaged();
+    }
+  }
+  void failDamaged();
   void fail(std::string_view reason);
 
   const char* m_at;

@@ -40,9 +40,9 @@ std::string readAsText(table::TableReader& reader, table::CellKind kind) {
     reader.read(number);
     return std::to_string(number);
   }
-  std::string text;
+  std::string_view text;
   reader.read(text);
-  return text;
+  return std::string(text);
 }
 
 /// The cells of those columns that are not blank.

@@ -20,7 +20,7 @@ constexpr float kSettlingSeconds = 0.4f;
 
 std::string uiText(std::string_view key) {
   const auto& row = UITextTable::instance()->getUITextElement(std::string(key));
-  if (row.valid) return row.SCRIPT;
+  if (row.valid) return std::string(row.SCRIPT);
   engine::Content::report(key, "there is no such UI text");
   return std::string(key);
 }

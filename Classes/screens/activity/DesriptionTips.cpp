@@ -32,16 +32,16 @@ DesriptionTips::Text DesriptionTips::describe(ItemType kind, int id) {
   switch (kind) {
     case ItemType::Servant: {
       const HeroElement& hero = HeroTable::instance()->getHeroElement(id);
-      return {hero.NAME, hero.TEXT};
+      return {std::string(hero.NAME), std::string(hero.TEXT)};
     }
     case ItemType::Item: {
       const ItemElement& item = ItemTable::instance()->getItemElement(id);
-      return {item.NAME, item.TEXT};
+      return {std::string(item.NAME), std::string(item.TEXT)};
     }
     case ItemType::Skill: {
       const TimelimitElement& row = TimelimitTable::instance()->getTimelimitElement(kShownServant);
       const std::array texts{&row.TEXT1, &row.TEXT2, &row.TEXT3};
-      return {"", id >= 1 && id <= std::ssize(texts) ? *texts[id - 1] : ""};
+      return {"", std::string(id >= 1 && id <= std::ssize(texts) ? *texts[id - 1] : "")};
     }
   }
   return {};

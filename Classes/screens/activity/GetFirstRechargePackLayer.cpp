@@ -58,12 +58,13 @@ std::vector<SPackItem> GetFirstRechargePackLayer::packItems(const PackElement& p
     const Packs::Item item = GetGoodsTipsLayer::g_getItemAndCount(column, pack);
     const ItemElement& row = ItemTable::instance()->getItemElement(item.id);
     if (item.id == Packs::kNothing || item.count == Packs::kNothing || !row.valid) continue;
-    entries.push_back({SPackItem::Kind::Item, item.id, item.count, row.RESOURCES});
+    entries.push_back({SPackItem::Kind::Item, item.id, item.count, std::string(row.RESOURCES)});
   }
   for (const auto& [hero, tone] :
        {std::pair(pack.hero1, pack.hero1_tone), {pack.hero2, pack.hero2_tone}}) {
     if (hero == Packs::kNothing || tone == Packs::kNothing) continue;
-    entries.push_back({SPackItem::Kind::Servant, hero, tone, ServantLook::modelOf(hero).HEAD});
+    entries.push_back(
+        {SPackItem::Kind::Servant, hero, tone, std::string(ServantLook::modelOf(hero).HEAD)});
   }
   return entries;
 }

@@ -47,7 +47,7 @@ void showGift(const Layout& cell, int day) {
   cell.setImage("dyimg_icon", itemOf(gift).RESOURCES);
   cell.setText("dylab_count", Goods::timesText(gift.VIPCount));
   cell.setVisible("dyimg_vip", gift.VIPLevel != 0);
-  if (gift.VIPLevel > 0) cell.setImage("dyimg_vip", "cocosui/" + gift.artres);
+  if (gift.VIPLevel > 0) cell.setImage("dyimg_vip", "cocosui/" + std::string(gift.artres));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ Vec2 offset(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)
 EffectProcess attackEffect(const SkillInfo& skill, float delay, Vec2 start, Vec2 end) {
   return {.delay = delay,
           .kind = EffectKind{skill.buff.SPECIALTYPE},
-          .name = skill.buff.SPECIAL,
+          .name = std::string(skill.buff.SPECIAL),
           .start = start,
           .end = end,
           .travelTime = isRanged(skill) ? kRangedTravelSeconds : 0};
@@ -71,7 +71,7 @@ EffectProcess showDefEffect(int seat, const SkillInfo& skill, float delay) {
   return {.delay = delay,
           .isAttack = false,
           .kind = EffectKind{skill.buff.BLOWTYPE},
-          .name = skill.buff.BLOW,
+          .name = std::string(skill.buff.BLOW),
           .start = at,
           .end = at,
           .mirrored = !isLeft(seat),

@@ -67,7 +67,7 @@ void RoleLayerBase::planAttack(int caster, Vec2 from, const SkillInfo& skill) {
   if (skill.animation.ATKNUM == 0) {
     const float end = toSeconds(skill.animation.ATTACKTIME1);
     figureAt(caster).setPosition(from);
-    queues().actions.add({0, caster, skill.skill.ACT});
+    queues().actions.add({0, caster, std::string(skill.skill.ACT)});
     playAnimationFinish(caster, end);
     if (m_countdown < 0) waitUntil(end);
   } else if (skill.animation.ATKNUM > 0) {
@@ -103,7 +103,8 @@ void RoleLayerBase::planEffects(int caster, const std::vector<int>& targets, Vec
 void RoleLayerBase::playDefActionTimes(int seat, const SkillInfo& skill) {
   for (const float hit : hitsOn(seat, skill)) {
     queues().actions.add({hit, seat, std::string(kFlinch)});
-    if (isGiven(skill.buff.BUFFMUSIC)) queues().sounds.add({hit + kSoundLag, skill.buff.BUFFMUSIC});
+    if (isGiven(skill.buff.BUFFMUSIC))
+      queues().sounds.add({hit + kSoundLag, std::string(skill.buff.BUFFMUSIC)});
     if (isGiven(skill.buff.BLOW)) queues().effects.add(showDefEffect(seat, skill, hit));
   }
   waitUntil(getHitTime(skill).back());

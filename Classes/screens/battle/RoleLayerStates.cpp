@@ -103,7 +103,7 @@ void RoleLayerBase::doStateChange(int setter, int target, const SkillInfo& skill
 
   announceState(setter, target, *state, skill.buff);
   if (const auto shader = shaderOfState(*state)) UIUtil::setShaderType(figure.armature(), *shader);
-  const std::string& icon = stateRow(*state).RESOURCES;
+  const std::string_view icon = stateRow(*state).RESOURCES;
   if (isGiven(icon)) figure.setBuffIcon(icon, *state);
 }
 

@@ -88,7 +88,7 @@ void RoleShowData::addUnderFigure(bool elite) {
 }
 
 void RoleShowData::createArmature(bool elite) {
-  const std::string& model = m_hero->getModuleName();
+  const std::string model(m_hero->getModuleName());
   m_armatureFile = "char/" + model + ".ExportJson";
   m_armature = Armature::create(m_armatureFile, model);
   m_armature->setName(model);

@@ -61,7 +61,8 @@ void Chat::recieveMsg() {
 void Chat::updateAddTips() {
   m_nextAnnouncement = ChatLines::announcementKey(m_nextAnnouncement);
   m_queue.push_back(
-      {.Msg = AnnouncementTable::instance()->getAnnouncementElement(m_nextAnnouncement++).TEXT});
+      {.Msg = std::string(
+           AnnouncementTable::instance()->getAnnouncementElement(m_nextAnnouncement++).TEXT)});
   upDateSmallTip();
 }
 

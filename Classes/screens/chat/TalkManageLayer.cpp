@@ -147,7 +147,7 @@ void TalkManageLayer::recieveMsg() {
 
 void TalkManageLayer::updateAddTips() {
   m_announcement = ChatLines::announcementKey(m_announcement);
-  m_systemTexts[SystemText::Announcement].push_back(
+  m_systemTexts[SystemText::Announcement].emplace_back(
       AnnouncementTable::instance()->getAnnouncementElement(m_announcement).TEXT);
   addSystemList();
   ++m_announcement;

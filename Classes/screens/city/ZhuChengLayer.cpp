@@ -107,7 +107,8 @@ void ZhuChengLayer::showConditions() {
   } else {
     paint("dylab_level_num", ofText(player().BaseLevel, dan.LEVEL), met.level);
     paint("dylab_pop_num", ofText(player().ArenaPrestige, dan.PRESTIGE), met.prestige);
-    paint("dylab_condition", CheckpointTable::instance()->getCheckpointElement(dan.PASS).NAME,
+    paint("dylab_condition",
+          std::string(CheckpointTable::instance()->getCheckpointElement(dan.PASS).NAME),
           met.passed);
   }
   showDiamonds();

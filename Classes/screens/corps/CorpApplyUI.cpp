@@ -15,7 +15,7 @@ namespace {
 std::string headOfFamily(int familyId) {
   const familyElement& family = familyTable::instance()->getfamilyElement(familyId);
   if (!family.valid) return {};
-  return ServantLook::modelOf(family.hero_id).HEAD;
+  return std::string(ServantLook::modelOf(family.hero_id).HEAD);
 }
 
 }  // namespace

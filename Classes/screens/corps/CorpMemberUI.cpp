@@ -29,7 +29,7 @@ constexpr uint32_t kNoId = 0xFFFF'FFFF;
 /// The head picture of the player's captain, or none.
 std::string headOf(const SCPlayerInfoWraper& info) {
   if (info.CaptainIndex < 0 || info.CaptainIndex >= std::ssize(info.Servant)) return {};
-  return ServantLook::modelOf(info.Servant[info.CaptainIndex].IdType).HEAD;
+  return std::string(ServantLook::modelOf(info.Servant[info.CaptainIndex].IdType).HEAD);
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ void CorpScienceUI::fillRow(int skill) {
 
 void CorpScienceUI::fillLevelValues(ScienceItemUI& row, int skill, int level) {
   const CorpsElement& current = legionRow(skill, level);
-  row.setCurrentStr(current.DES);
+  row.setCurrentStr(std::string(current.DES));
   // Keys run on into the next science: the next level's row must name that level.
   const CorpsElement& next = legionRow(skill, level + 1);
-  row.setNextStr(level <= 9 && next.valid && next.LV == level + 1 ? next.DES : std::string());
+  row.setNextStr(std::string(
+      level <= 9 && next.valid && next.LV == level + 1 ? next.DES : std::string_view()));
   row.setTotalExp(current.EXP);
   row.setCoinDis(current.VALUE1);
   row.setDiamDis(current.VALUE2);

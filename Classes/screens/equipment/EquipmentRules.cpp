@@ -95,9 +95,9 @@ int slotItem(int servantType, int slot) {
 
 std::string_view slotText(int servantType, int slot) {
   const EquipcontentElement& row = contentOf(servantType);
-  const std::string* texts[] = {&row.TEXT1, &row.TEXT2, &row.TEXT3,
-                                &row.TEXT4, &row.TEXT5, &row.TEXT6};
-  return row.valid && slot >= 0 && slot < kSlotCount ? std::string_view(*texts[slot]) : "";
+  const std::string_view* texts[] = {&row.TEXT1, &row.TEXT2, &row.TEXT3,
+                                     &row.TEXT4, &row.TEXT5, &row.TEXT6};
+  return row.valid && slot >= 0 && slot < kSlotCount ? *texts[slot] : "";
 }
 
 std::optional<std::string_view> refusalToForge(const SyncedValues& player, const Servant& servant,

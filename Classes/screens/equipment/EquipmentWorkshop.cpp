@@ -29,7 +29,7 @@ bool higherLevel(const LogicServant& a, const LogicServant& b) {
 std::optional<HoldTip::Text> describePiece(const Widget& icon) {
   const EquiptrainElement& row = EquiptrainTable::instance()->getEquiptrainElement(icon.userData());
   if (!row.valid) return std::nullopt;
-  return HoldTip::Text{row.Name, row.Description};
+  return HoldTip::Text{std::string(row.Name), std::string(row.Description)};
 }
 
 }  // namespace

@@ -55,13 +55,15 @@ std::vector<Attachment> attachmentsOf(const SCMailWraper& mail) {
 }
 
 std::string nameOf(const Attachment& attachment) {
-  return attachment.isServant ? ServantLook::heroOf(attachment.id).NAME
-                              : ItemTable::instance()->getItemElement(attachment.id).NAME;
+  return std::string(attachment.isServant
+                         ? ServantLook::heroOf(attachment.id).NAME
+                         : ItemTable::instance()->getItemElement(attachment.id).NAME);
 }
 
 std::string iconOf(const Attachment& attachment) {
-  return attachment.isServant ? ServantLook::modelOf(attachment.id).HEAD
-                              : ItemTable::instance()->getItemElement(attachment.id).RESOURCES;
+  return std::string(attachment.isServant
+                         ? ServantLook::modelOf(attachment.id).HEAD
+                         : ItemTable::instance()->getItemElement(attachment.id).RESOURCES);
 }
 
 /// What of a mail's attachments the player holds, to tell what a take brought.

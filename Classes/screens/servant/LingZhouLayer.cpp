@@ -173,5 +173,5 @@ void LingZhouLayer::rebuildWhenDone() {
   const bool made = row.valid && spellCount(m_spellId) > m_countBefore;
   Log::debug("{}", row.RESOURCES);
   GameMainScene::switchActiveLayer(
-      LingZhouLayer::create(made ? row.RESOURCES : std::string(kEmptyIcon)));
+      LingZhouLayer::create(std::string(made ? row.RESOURCES : kEmptyIcon)));
 }

@@ -113,16 +113,16 @@ TrainHeroElement* SelSkillHero::createBagElements(int packIndex, size_t position
   card->setEntered(false);
   card->setPosIndex(position);
   std::vector<char> property;
-  for (const std::string& grade : {hero.EVA1, hero.EVA2, hero.EVA3, hero.EVA4, hero.EVA5}) {
+  for (const std::string_view grade : {hero.EVA1, hero.EVA2, hero.EVA3, hero.EVA4, hero.EVA5}) {
     if (!grade.empty()) property.push_back(grade.front());
   }
   card->setProperty(std::move(property));
   card->setJob(model.JOB);
-  card->setHistory(hero.TEXT);
-  card->setName(hero.NAME);
-  card->setModel(model.MODEL);
+  card->setHistory(std::string(hero.TEXT));
+  card->setName(std::string(hero.NAME));
+  card->setModel(std::string(model.MODEL));
   card->setTime(player().getServantPack(packIndex).GetTime);
-  card->setYinXiao(model.SOUND);
+  card->setYinXiao(std::string(model.SOUND));
   card->setPtSelSkill(this);
   if (m_cards.size() <= position) m_cards.resize(position + 1, nullptr);
   m_cards[position] = card;

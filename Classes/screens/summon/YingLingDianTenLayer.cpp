@@ -1,5 +1,7 @@
 #include "Classes/screens/summon/YingLingDianTenLayer.h"
 
+#include <fmt/core.h>
+
 #include "Classes/modules/EggModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/summon/PqTuoyuanBy.h"
@@ -132,7 +134,7 @@ bool YingLingDianTenLayer::dealCard(int i, unsigned packIndex, bool last) {
   const ModelElement& model = ServantLook::modelOfFighter(servant.IdType);
   if (!model.valid) return false;
   ImageView& each = card(i + 1);
-  Sprite* picture = Sprite::create("cocosui/zhcard/" + model.MODEL + ".png");
+  Sprite* picture = Sprite::create(fmt::format("cocosui/zhcard/{}.png", model.MODEL));
   picture->setColor(kDark);
   picture->setTag(kPictureTag);
   each.addChild(picture, 0);

@@ -22,9 +22,13 @@ constexpr int kTipCondition = 6;
 constexpr int kShownServantBuffs = 3;
 constexpr int kRewardSlots = 4;
 
-std::string skillName(int buffId) { return SkillTable::instance()->getSkillElement(buffId).NAME; }
+std::string_view skillName(int buffId) {
+  return SkillTable::instance()->getSkillElement(buffId).NAME;
+}
 
-std::string entireText(int buffId) { return uiText("ji_fang_quan_ti") + ": " + skillName(buffId); }
+std::string entireText(int buffId) {
+  return fmt::format("{}: {}", uiText("ji_fang_quan_ti"), skillName(buffId));
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ bool RandomBuffLayer::init(TmxMapOperations&, const AllBuffDisplay& buffs) {
 }
 
 std::string RandomBuffLayer::textOf(const BuffDisplay& buff) {
-  return HeroTable::instance()->getHeroElement(buff.heroId).NAME + ": " + skillName(buff.buffId);
+  return fmt::format("{}: {}", HeroTable::instance()->getHeroElement(buff.heroId).NAME,
+                     skillName(buff.buffId));
 }
 
 void RandomBuffLayer::addEntireBuff(int buffId) {

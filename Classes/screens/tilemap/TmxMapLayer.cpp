@@ -251,7 +251,7 @@ std::optional<CellIndex> TmxMapLayer::startCell(int startMonsterIndex) const {
 }
 
 void TmxMapLayer::buildCaption() {
-  std::string name = m_row.TEXT;
+  std::string name(m_row.TEXT);
   if (m_towerIndex == TowerBattleLayer::kDanChallenge) {
     name.clear();
     for (const RamdonbattleElement& row :

@@ -6,13 +6,13 @@
 namespace Goods {
 
 std::string iconOf(int id) {
-  if (isItem(id)) return ItemTable::instance()->getItemElement(id).RESOURCES;
-  return isServant(id) ? ServantLook::modelOf(id).HEAD : std::string();
+  if (isItem(id)) return std::string(ItemTable::instance()->getItemElement(id).RESOURCES);
+  return std::string(isServant(id) ? ServantLook::modelOf(id).HEAD : "");
 }
 
 std::string nameOf(int id) {
-  if (isItem(id)) return ItemTable::instance()->getItemElement(id).NAME;
-  return isServant(id) ? ServantLook::heroOf(id).NAME : std::string();
+  if (isItem(id)) return std::string(ItemTable::instance()->getItemElement(id).NAME);
+  return std::string(isServant(id) ? ServantLook::heroOf(id).NAME : "");
 }
 
 bool showIcon(engine::ImageView& image, int id) {

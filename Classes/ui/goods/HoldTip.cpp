@@ -21,7 +21,7 @@ ScrollView* listAround(const Node& node) {
 std::optional<HoldTip::Text> describeItem(const Widget& icon) {
   const ItemElement& item = ItemTable::instance()->getItemElement(icon.userData());
   if (!item.valid) return std::nullopt;
-  return HoldTip::Text{item.NAME, item.TEXT};
+  return HoldTip::Text{std::string(item.NAME), std::string(item.TEXT)};
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ class GuideStep {
   int wantedTaskAnswer() const { return m_row.CONDITIONPARA1; }
 
   bool isDialog() const { return m_row.RESULTTYPE == kDialog; }
-  const std::string& text() const { return m_row.RESULTPARA1; }
+  std::string_view text() const { return m_row.RESULTPARA1; }
 
   bool isFinger() const { return m_row.RESULTTYPE == kFinger; }
   /// The name of a widget or of a building.
-  const std::string& target() const { return m_row.RESULTPARA1; }
+  std::string_view target() const { return m_row.RESULTPARA1; }
   bool pointsAtBuilding() const { return m_row.TRIGGERTYPE == kBuilding; }
   bool pointsAtParent() const { return m_row.RESULTPARA2 != 0; }
   int fingerX() const { return m_row.RESULTPARA3; }

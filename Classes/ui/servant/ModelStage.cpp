@@ -1,5 +1,7 @@
 #include "Classes/ui/servant/ModelStage.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "Classes/ui/kit/UIUtil.h"
@@ -23,7 +25,7 @@ ModelStage* ModelStage::createAt(Node& marker, Pose pose) {
 }
 
 std::string ModelStage::exportFile(const ModelElement& model) {
-  return "char/" + model.MODEL + ".ExportJson";
+  return fmt::format("char/{}.ExportJson", model.MODEL);
 }
 
 Armature* ModelStage::createFigure(const ModelElement& model, const Pose& pose) {
@@ -36,7 +38,7 @@ Armature* ModelStage::createFigure(const ModelElement& model, const Pose& pose) 
     figure->play(pose.movement);
   }
   // A size that is not a number is 0, as the model's author would find at once.
-  const float ownSize = std::strtof(model.OFSIZE.c_str(), nullptr);
+  const float ownSize = std::strtof(std::string(model.OFSIZE).c_str(), nullptr);
   figure->setScale(pose.scale.value_or(ownSize * pose.sizeFactor));
   if (pose.turn && model.DIRECTION == kMirrored) figure->setRotationY(180);
   return figure;

@@ -230,7 +230,7 @@ TEST_F(ServantWidgets, ABagCellIsFilledWithOrWithoutALayout) {
     EXPECT_THAT(filesShownBy(*cell), testing::IsSupersetOf<std::string>(
                                          {"cocosui/icon/bottom_a_2.png", "headshow/sylva.png",
                                           "cocosui/icon/bottom_a_1.png", "cocosui/icon/jewel_4.png",
-                                          skill(kSpark).ICON}));
+                                          std::string(skill(kSpark).ICON)}));
   }
   EXPECT_THAT(filesShownBy(*laidOut), testing::Contains(skill(kSlash).ICON));
   EXPECT_THAT(filesShownBy(*built), testing::Not(testing::Contains(skill(kSlash).ICON)));
