@@ -30,7 +30,7 @@ struct GuidedHub : UIBaseGuideLayer {
 };
 
 /// Step `number` of the module, due once the step before it is finished.
-NewGuideElement guideRow(int number, int resultType, const std::string& result) {
+NewGuideElement guideRow(int number, int resultType, std::string_view result) {
   return {.GUIDEID = number,
           .TRIGGERPARA = "screen.json",
           .CONDITIONTYPE = 1,
@@ -43,8 +43,8 @@ NewGuideElement guideRow(int number, int resultType, const std::string& result) 
           .RESULTPARA5 = kModule,
           .RESULTPARA6 = number};
 }
-NewGuideElement dialog(int number, const std::string& text) { return guideRow(number, 1, text); }
-NewGuideElement finger(int number, const std::string& target = "target") {
+NewGuideElement dialog(int number, std::string_view text) { return guideRow(number, 1, text); }
+NewGuideElement finger(int number, std::string_view target = "target") {
   return guideRow(number, 2, target);
 }
 NewGuideElement on(std::string_view screen, NewGuideElement row) {
