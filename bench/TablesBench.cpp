@@ -4,8 +4,9 @@
 // baseline in rounds, so that a change in the machine's load meets both.
 //
 // Searching the sorted keys for each lookup, as before int keys had a direct index, puts the
-// lookup at about 2.7; copying each string cell once more as it is read puts the load at about
-// 2.4.
+// lookup at about 2.3. Ordering every table's keys through a std::map, as if none came sorted,
+// puts the load at about 2.3; keeping a std::string of each string cell, as the rows did before
+// they viewed the file's bytes, at about 1.7.
 
 #include <benchmark/benchmark.h>
 
