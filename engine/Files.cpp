@@ -46,6 +46,26 @@ std::optional<size_t> regularFileSize(const std::string& path) {
   return static_cast<size_t>(status.st_size);
 }
 
+struct Found {
+  std::string path;
+  size_t size = 0;
+};
+
+std::optional<Found> find(std::string_view name) {
+  const std::lock_guard guard(folders().lock);
+  std::string tried;
+  for (const std::string& searchPath : folders().searchPaths) {
+    for (const std::string& root : folders().roots) {
+      std::string path = joined(joined(root, searchPath), name);
+      // An absolute search path or name is the same path under every root.
+      if (path == tried) continue;
+      if (const auto size = regularFileSize(path)) return Found{std::move(path), *size};
+      tried = std::move(path);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void setContentRoots(std::vector<std::string> roots) {
@@ -94,23 +114,16 @@ void prependSearchPath(std::string_view path) {
 }
 
 std::optional<std::string> resolve(std::string_view name) {
-  const std::lock_guard guard(folders().lock);
-  for (const std::string& searchPath : folders().searchPaths) {
-    for (const std::string& root : folders().roots) {
-      std::string path = joined(joined(root, searchPath), name);
-      if (regularFileSize(path)) return path;
-    }
-  }
-  return std::nullopt;
+  auto found = find(name);
+  return found ? std::optional(std::move(found->path)) : std::nullopt;
 }
 
 std::optional<std::string> read(std::string_view name) {
-  const auto path = resolve(name);
-  const auto size = path ? regularFileSize(*path) : std::nullopt;
-  if (!size) return std::nullopt;
-  std::string bytes(*size, '\0');
-  std::ifstream file(*path, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(*size))) return std::nullopt;
+  const auto found = find(name);
+  if (!found) return std::nullopt;
+  std::string bytes(found->size, '\0');
+  std::ifstream file(found->path, std::ios::binary);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(found->size))) return std::nullopt;
   return bytes;
 }
 
