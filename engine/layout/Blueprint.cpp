@@ -28,11 +28,13 @@ Json substituteInText(const std::string& text, const Json& parameters) {
     if (const Json& value = parameters[text.substr(1, text.size() - 2)]) return value;
   }
   std::string result = text;
+  std::string mark;
   for (const auto& [key, value] : parameters.members()) {
-    const std::string mark = '{' + key + '}';
+    mark.assign(1, '{').append(key).push_back('}');
+    size_t at = result.find(mark);
+    if (at == std::string::npos) continue;
     const std::string replacement = value.text();
-    for (size_t at = 0; (at = result.find(mark, at)) != std::string::npos;
-         at += replacement.size()) {
+    for (; at != std::string::npos; at = result.find(mark, at + replacement.size())) {
       result.replace(at, mark.size(), replacement);
     }
   }
@@ -136,12 +138,13 @@ class Theme {
   }
 
   const Json& color(std::string_view name) { return theme()["colors"][name]; }
+  const Json& style(std::string_view name) { return theme()["styles"][name]; }
 
   /// What a node of that type starts from.
   const Style& ofType(const std::string& type) {
     const auto [entry, isNew] = m_types.try_emplace(type);
     if (isNew) {
-      const Json& style = theme()["styles"][type];
+      const Json& style = this->style(type);
       apply(entry->second, style["style"], 0);
       entry->second.keys.overlay(style);
     }
@@ -165,19 +168,23 @@ class Theme {
  private:
   Theme() {
     Content::onPurge([this] {
+      m_theme = nullptr;
       m_files.clear();
       m_types.clear();
       for (auto& styles : m_named) styles.clear();
     });
   }
 
-  const Json& theme() { return file(std::string(kThemeFile)); }
+  const Json& theme() {
+    if (!m_theme) m_theme = &file(std::string(kThemeFile));
+    return *m_theme;
+  }
 
   const Style& named(const std::string& name, int depth) {
     auto& styles = m_named.at(static_cast<size_t>(depth));
     if (const auto found = styles.find(name); found != styles.end()) return found->second;
     Style result;
-    const Json& style = theme()["styles"][name];
+    const Json& style = this->style(name);
     if (!style) result.missing.push_back(name);
     apply(result, style["style"], depth + 1);
     result.keys.overlay(style);
@@ -185,6 +192,7 @@ class Theme {
   }
 
   std::map<std::string, Json> m_files;
+  const Json* m_theme = nullptr;
   std::map<std::string, Style> m_types;
   /// By the depth at which they are named: styles named deeper than allowed are left out.
   std::array<std::map<std::string, Style>, kDeepestStyle + 1> m_named;
