@@ -1,9 +1,11 @@
 // text-burst: the longest frame, in milliseconds of this thread's processor time, when a scroll
 // list gets 100 new lines of mixed Chinese and Latin text, none of whose letters were drawn before,
-// all at once, with every frame drawn short of filling its pixels. The list shows what fits in it.
+// all at once, with every frame drawn short of filling its pixels. The list shows what fits in it,
+// over its frame, which was drawn before the lines came, as on any screen.
 //
-// Measuring a new letter and rendering it each cost a glyph load in the font library, and all 100
-// lines are measured as they are set, so this reads about 50 ms today.
+// All 100 lines are measured as they are set, from the font's tables; only the letters of the
+// lines in view are loaded and rendered, once each. This reads about 8 ms. Measuring each letter
+// by loading it, as when `FontTables::advance` answers none, sends it over: about 23 ms.
 
 #include <fmt/core.h>
 
@@ -15,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Surface.h"
+#include "engine/draw/Picture.h"
 #include "engine/draw/Renderer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -80,6 +83,7 @@ int main() {
   auto* list = make<ListView>();
   list->setSize({700, 560});
   list->setPosition({100, 20});
+  list->setBackground(Picture::load("theme/window.png"), {32, 32, 32, 32});
   director->scene()->addChild(list);
   frame();
 

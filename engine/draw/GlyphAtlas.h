@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/draw/Image.h"
+#include <cstdint>
+#include <vector>
+
 #include "engine/draw/Picture.h"
 
 namespace engine {
@@ -10,8 +12,8 @@ namespace engine {
 /// them.
 class GlyphAtlas {
  public:
-  /// Of the opacity of each pixel.
-  Picture add(const Image& image);
+  /// Of the opacity of each pixel, row by row from the top.
+  Picture add(int width, int height, std::vector<uint8_t> alpha);
 };
 
 }  // namespace engine

@@ -47,8 +47,8 @@ std::shared_ptr<Texture> Texture::load(std::string_view file) {
   });
 }
 
-std::shared_ptr<Texture> Texture::alphaOnly(const Image& image) {
-  return std::shared_ptr<Texture>(new Texture(Alpha{}, image));
+std::shared_ptr<Texture> Texture::alphaOnly(int width, int height, std::vector<uint8_t> alpha) {
+  return std::shared_ptr<Texture>(new Texture(Alpha{}, width, height, std::move(alpha)));
 }
 
 Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image)) {
@@ -60,10 +60,9 @@ Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image))
   }
 }
 
-Texture::Texture(Alpha, const Image& image) : m_size(image.size()) {
-  m_alpha.reserve(image.pixels().size());
-  for (const Color pixel : image.pixels()) m_alpha.push_back(pixel.a);
-  if (auto place = TexturePage::reserve(image.width(), image.height())) {
+Texture::Texture(Alpha, int width, int height, std::vector<uint8_t> alpha)
+    : m_size{static_cast<float>(width), static_cast<float>(height)}, m_alpha(std::move(alpha)) {
+  if (auto place = TexturePage::reserve(width, height)) {
     m_page = std::move(place->page);
     m_pageLeft = place->left;
     m_pageTop = place->top;

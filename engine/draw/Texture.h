@@ -21,8 +21,8 @@ class Texture {
   /// Through the cache. Only the file's header is looked at now; the rest is decoded in the
   /// background. A missing or damaged file is reported and looks like `Image::placeholder`.
   static std::shared_ptr<Texture> load(std::string_view file);
-  /// White, with the opacity of each pixel; it keeps one byte a pixel.
-  static std::shared_ptr<Texture> alphaOnly(const Image& image);
+  /// White, with the opacity of each pixel, row by row from the top; it keeps one byte a pixel.
+  static std::shared_ptr<Texture> alphaOnly(int width, int height, std::vector<uint8_t> alpha);
 
   explicit Texture(Image image);
   /// From the bytes of a picture file whose header states `size`.
@@ -66,7 +66,7 @@ class Texture {
 
  private:
   struct Alpha {};
-  Texture(Alpha, const Image& image);
+  Texture(Alpha, int width, int height, std::vector<uint8_t> alpha);
 
   void create();
   void uploadFile();

@@ -1,16 +1,25 @@
 #include "engine/draw/TrueTypeFont.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BITMAP_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_IDS_H
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Owned.h"
+#include "engine/draw/FontTables.h"
 #include "engine/draw/GlyphAtlas.h"
 
 namespace engine {
@@ -20,49 +29,33 @@ namespace {
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 16;
 
-/// A letter's white pixels, with the place of their upper left corner: right of the pen and above
-/// the baseline.
+/// How much a letter covers each of its pixels, row by row from the top, with the place of their
+/// upper left corner: right of the pen and above the baseline.
 struct Shape {
-  Image image;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
   int left = 0;
   int top = 0;
-};
 
-/// Without the empty rows and columns around it.
-Shape trimmed(const Shape& shape) {
-  const Image& image = shape.image;
-  int left = image.width(), right = 0, top = image.height(), bottom = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.at(x, y).a == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x + 1);
-      top = std::min(top, y);
-      bottom = y + 1;
-    }
-  }
-  if (left >= right) return {};
-  Shape result{Image(right - left, bottom - top), shape.left + left, shape.top - top};
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) result.image.at(x - left, y - top) = image.at(x, y);
-  }
-  return result;
-}
+  uint8_t& at(int x, int y) { return alpha[static_cast<size_t>(y * width + x)]; }
+};
 
 /// Thicker by `radius` on every side, inside a clear border for filtering to fade into.
 Shape grown(const Shape& shape, float radius) {
-  const Image& image = shape.image;
   const int reach = static_cast<int>(std::ceil(radius));
   const int margin = reach + 1;
-  Shape result{Image(image.width() + 2 * margin, image.height() + 2 * margin, {255, 255, 255, 0}),
+  const int width = shape.width + 2 * margin, height = shape.height + 2 * margin;
+  Shape result{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height)),
                shape.left - margin, shape.top + margin};
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const double weight = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0);
-      for (int y = 0; weight > 0 && y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-          uint8_t& alpha = result.image.at(x + margin + dx, y + margin + dy).a;
-          alpha = std::max(alpha, static_cast<uint8_t>(image.at(x, y).a * weight));
+      for (int y = 0; weight > 0 && y < shape.height; ++y) {
+        const uint8_t* from = &shape.alpha[static_cast<size_t>(y * shape.width)];
+        for (int x = 0; x < shape.width; ++x) {
+          uint8_t& alpha = result.at(x + margin + dx, y + margin + dy);
+          alpha = std::max(alpha, static_cast<uint8_t>(from[x] * weight));
         }
       }
     }
@@ -85,91 +78,233 @@ bool holds(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-/// The bytes of a font file, shared by every name of the same file and every copy of it: fonts are
-/// large, and games ship one under several names.
-std::shared_ptr<const std::string> fontBytes(std::string_view file) {
-  static std::vector<std::weak_ptr<const std::string>> known;
-  const auto path = Files::resolve(file);
-  if (!path) return nullptr;
-  std::erase_if(known, [](const auto& bytes) { return bytes.expired(); });
-  for (const auto& weak : known) {
-    if (auto bytes = weak.lock(); holds(*path, *bytes)) return bytes;
+/// The font library, shared by every face and let go with the last.
+std::shared_ptr<FT_LibraryRec_> fontLibrary() {
+  static std::weak_ptr<FT_LibraryRec_> shared;
+  if (auto library = shared.lock()) return library;
+  FT_Library handle = nullptr;
+  if (FT_Init_FreeType(&handle) != 0) return nullptr;
+  std::shared_ptr<FT_LibraryRec_> library(handle, [](FT_Library done) { FT_Done_FreeType(done); });
+  shared = library;
+  return library;
+}
+
+/// Letters fitted to the pixels upright only, which keeps their shapes closest to the design.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_LIGHT;
+
+/// In 26.6 fixed point, as the font library counts.
+int wholePixels(FT_Pos pos) { return static_cast<int>((pos + 63) >> 6); }
+
+/// Characters that never show, though they take their room: they only steer how the letters
+/// around them are shaped, split or ordered.
+bool isInvisible(char32_t code) {
+  constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+      {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},   {0x17B4, 0x17B5}, {0x180B, 0x180E},
+      {0x200B, 0x200F}, {0x202A, 0x202E},   {0x2060, 0x206F},   {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+      {0xFFF0, 0xFFF8}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+  };
+  return std::ranges::any_of(kInvisible, [code](const auto& range) {
+    return code >= range.first && code <= range.second;
+  });
+}
+
+/// The covered part of a bitmap of one byte a pixel, its levels of grey spread over the whole
+/// byte; `left` and `top` are those of the bitmap's corner.
+Shape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
+  const int width = static_cast<int>(bitmap.width);
+  const int height = static_cast<int>(bitmap.rows);
+  const auto row = [&](int y) { return bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch; };
+  int first = width, last = 0, firstRow = height, lastRow = 0;
+  for (int y = 0; y < height; ++y) {
+    const FT_Byte* pixels = row(y);
+    int x = 0;
+    while (x < width && pixels[x] == 0) ++x;
+    if (x == width) continue;
+    int end = width;
+    while (pixels[end - 1] == 0) --end;
+    first = std::min(first, x);
+    last = std::max(last, end);
+    firstRow = std::min(firstRow, y);
+    lastRow = y + 1;
   }
-  auto bytes = Files::read(file);
-  if (!bytes) return nullptr;
-  auto shared = std::make_shared<const std::string>(std::move(*bytes));
-  known.push_back(shared);
-  return shared;
+  if (first >= last) return {};
+  Shape shape{last - first, lastRow - firstRow, {}, left + first, top - firstRow};
+  shape.alpha.reserve(static_cast<size_t>(shape.width * shape.height));
+  const int brightest = std::max(1, bitmap.num_grays - 1);
+  for (int y = firstRow; y < lastRow; ++y) {
+    const FT_Byte* pixels = row(y);
+    for (int x = first; x < last; ++x) {
+      shape.alpha.push_back(brightest == 255 ? pixels[x]
+                                             : static_cast<uint8_t>(pixels[x] * 255 / brightest));
+    }
+  }
+  return shape;
 }
 
 }  // namespace
 
-/// A font file, opened at one size in pixels.
+/// A font file, open once for every name that it goes by and every size that it is used in.
+class TrueTypeFont::File {
+ public:
+  /// Null when the bytes hold no font that can be scaled.
+  static std::shared_ptr<File> open(std::shared_ptr<const std::string> bytes) {
+    auto file = std::make_shared<File>(std::move(bytes));
+    return file->m_face ? file : nullptr;
+  }
+
+  explicit File(std::shared_ptr<const std::string> bytes)
+      : m_bytes(std::move(bytes)), m_library(fontLibrary()) {
+    FT_Face face = nullptr;
+    if (!m_library ||
+        FT_New_Memory_Face(m_library.get(), reinterpret_cast<const FT_Byte*>(m_bytes->data()),
+                           static_cast<FT_Long>(m_bytes->size()), 0, &face) != 0) {
+      return;
+    }
+    m_face.reset(face);
+    if (!FT_IS_SCALABLE(face)) {
+      m_face.reset();
+      return;
+    }
+    chooseUnicode();
+    m_tables.emplace(face, *m_bytes);
+  }
+
+  const std::string& bytes() const { return *m_bytes; }
+  FT_Face face() const { return m_face.get(); }
+  FT_Library library() const { return m_library.get(); }
+  const FontTables& tables() const { return *m_tables; }
+
+ private:
+  /// Prefers the charmap with every Unicode character, then one of the first plane.
+  void chooseUnicode() {
+    const std::span charmaps(m_face->charmaps, static_cast<size_t>(m_face->num_charmaps));
+    const auto full = std::ranges::find_if(charmaps, [](FT_CharMap map) {
+      return map->platform_id == TT_PLATFORM_MICROSOFT && map->encoding_id == TT_MS_ID_UCS_4;
+    });
+    const auto firstPlane = std::ranges::find_if(charmaps, [](FT_CharMap map) {
+      const auto platform = map->platform_id, encoding = map->encoding_id;
+      return (platform == TT_PLATFORM_MICROSOFT &&
+              (encoding == TT_MS_ID_UNICODE_CS || encoding == TT_MS_ID_SYMBOL_CS)) ||
+             (platform == TT_PLATFORM_ISO && encoding == TT_ISO_ID_10646) ||
+             platform == TT_PLATFORM_APPLE_UNICODE;
+    });
+    if (full != charmaps.end()) {
+      FT_Set_Charmap(m_face.get(), *full);
+    } else if (firstPlane != charmaps.end()) {
+      FT_Set_Charmap(m_face.get(), *firstPlane);
+    }
+  }
+
+  std::shared_ptr<const std::string> m_bytes;
+  std::shared_ptr<FT_LibraryRec_> m_library;
+  Owned<FT_FaceRec_, FT_Done_Face> m_face;
+  std::optional<FontTables> m_tables;
+};
+
+namespace {
+
+/// A font file, shared by every name of the same file and every copy of it: fonts are large, and
+/// games ship one under several names.
+std::shared_ptr<TrueTypeFont::File> fontFile(std::string_view name) {
+  static std::vector<std::weak_ptr<TrueTypeFont::File>> known;
+  const auto path = Files::resolve(name);
+  if (!path) return nullptr;
+  std::erase_if(known, [](const auto& file) { return file.expired(); });
+  for (const auto& weak : known) {
+    if (auto file = weak.lock(); holds(*path, file->bytes())) return file;
+  }
+  auto bytes = Files::read(name);
+  if (!bytes) return nullptr;
+  auto file = TrueTypeFont::File::open(std::make_shared<const std::string>(std::move(*bytes)));
+  if (file) known.push_back(file);
+  return file;
+}
+
+}  // namespace
+
+/// A font file at one size in pixels. The file's faces share the letters' outlines and what the
+/// hinting learnt of them.
 class TrueTypeFont::Face {
  public:
-  Face(std::shared_ptr<const std::string> bytes, int size) : m_bytes(std::move(bytes)) {
-    TTF_Init();
-    SDL_RWops* stream = SDL_RWFromConstMem(m_bytes->data(), static_cast<int>(m_bytes->size()));
-    if (stream) m_font.reset(TTF_OpenFontRW(stream, SDL_TRUE, size));
-    if (m_font) TTF_SetFontHinting(m_font.get(), TTF_HINTING_LIGHT);
-  }
-  ~Face() {
-    m_font.reset();
-    TTF_Quit();
+  Face(std::shared_ptr<File> file, int size) : m_file(std::move(file)) {
+    FT_Size handle = nullptr;
+    if (FT_New_Size(m_file->face(), &handle) != 0) return;
+    m_size.reset(handle);
+    FT_Activate_Size(handle);
+    if (FT_Set_Char_Size(m_file->face(), 0, FT_F26Dot6{size} * 64, 0, 0) != 0) m_size.reset();
   }
 
-  bool isOpen() const { return m_font != nullptr; }
-  int height() const { return TTF_FontHeight(m_font.get()); }
-  int ascent() const { return TTF_FontAscent(m_font.get()); }
+  bool isOpen() const { return m_size != nullptr; }
+  int height() const {
+    const FT_Face face = m_file->face();
+    return wholePixels(FT_MulFix(face->ascender - face->descender, m_size->metrics.y_scale));
+  }
+  int ascent() const {
+    return wholePixels(FT_MulFix(m_file->face()->ascender, m_size->metrics.y_scale));
+  }
 
   int advance(char32_t code) const {
-    int advance = 0;
-    TTF_GlyphMetrics32(m_font.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-    return advance;
+    const FT_Face face = activeFace();
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (const auto pixels = m_file->tables().advance(index)) return *pixels;
+    if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return 0;
+    return wholePixels(face->glyph->metrics.horiAdvance);
   }
 
   Shape render(char32_t code) const {
-    const Owned<SDL_Surface, SDL_FreeSurface> line(
-        TTF_RenderGlyph32_Blended(m_font.get(), code, SDL_Color{255, 255, 255, 255}));
-    if (!line) return {};
-    // The letter comes on a line of its own, which is widened for what juts out to the left or
-    // above.
-    int left = 0, top = 0;
-    TTF_GlyphMetrics32(m_font.get(), code, &left, nullptr, nullptr, &top, nullptr);
-    Shape shape{Image(line->w, line->h), std::min(left, 0), std::max(top, ascent())};
-    SDL_ConvertPixels(line->w, line->h, line->format->format, line->pixels, line->pitch,
-                      SDL_PIXELFORMAT_RGBA32, shape.image.pixels().data(),
-                      line->w * static_cast<int>(sizeof(Color)));
-    return trimmed(shape);
+    if (isInvisible(code)) return {};
+    const FT_Face face = activeFace();
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), kLoadFlags) != 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+      return {};
+    }
+    if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      return shapeOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+    }
+    FT_Bitmap converted;
+    FT_Bitmap_Init(&converted);
+    Shape shape;
+    if (FT_Bitmap_Convert(m_file->library(), &slot->bitmap, &converted, 1) == 0) {
+      shape = shapeOf(converted, slot->bitmap_left, slot->bitmap_top);
+    }
+    FT_Bitmap_Done(m_file->library(), &converted);
+    return shape;
   }
 
  private:
-  std::shared_ptr<const std::string> m_bytes;
-  Owned<TTF_Font, TTF_CloseFont> m_font;
+  /// The file's face, at this size.
+  FT_Face activeFace() const {
+    FT_Activate_Size(m_size.get());
+    return m_file->face();
+  }
+
+  std::shared_ptr<File> m_file;
+  Owned<FT_SizeRec_, FT_Done_Size> m_size;
 };
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::load(std::string_view file, int size) {
   struct Family {
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<File> file;
     std::map<int, std::shared_ptr<TrueTypeFont>> sizes;
   };
   static std::map<std::string, Family, std::less<>> families;
 
   auto family = families.find(file);
   if (family == families.end()) {
-    auto bytes = fontBytes(file);
-    if (!bytes) return nullptr;
-    family = families.emplace(file, Family{std::move(bytes)}).first;
+    auto opened = fontFile(file);
+    if (!opened) return nullptr;
+    family = families.emplace(file, Family{std::move(opened)}).first;
   }
   auto& font = family->second.sizes[size];
-  if (!font) font = std::make_shared<TrueTypeFont>(family->second.bytes, size);
+  if (!font) font = std::make_shared<TrueTypeFont>(family->second.file, size);
   return font->m_measuringFace->isOpen() ? font : nullptr;
 }
 
-TrueTypeFont::TrueTypeFont(std::shared_ptr<const std::string> bytes, int size)
-    : m_bytes(std::move(bytes)),
+TrueTypeFont::TrueTypeFont(std::shared_ptr<File> file, int size)
+    : m_file(std::move(file)),
       m_size(size),
-      m_measuringFace(std::make_shared<Face>(m_bytes, size)) {}
+      m_measuringFace(std::make_shared<Face>(m_file, size)) {}
 
 TrueTypeFont::~TrueTypeFont() = default;
 
@@ -195,21 +330,21 @@ void TrueTypeFont::setDensity(float density) {
   m_glyphs.clear();
   const int pixels =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(m_size) * density)));
-  m_renderingFace = pixels == m_size ? m_measuringFace : std::make_shared<Face>(m_bytes, pixels);
+  m_renderingFace = pixels == m_size ? m_measuringFace : std::make_shared<Face>(m_file, pixels);
 }
 
 Font::Glyph TrueTypeFont::render(char32_t code, float outlinePixels) const {
   static GlyphAtlas atlas;
   const Shape plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : Shape{};
-  if (plain.image.width() == 0) return {};
+  if (plain.width == 0) return {};
 
-  const Shape shape = grown(plain, outlinePixels);
+  Shape shape = grown(plain, outlinePixels);
   const Vec2 baseline{0, -static_cast<float>(m_measuringFace->ascent())};
-  const Vec2 corner{static_cast<float>(shape.left),
-                    static_cast<float>(shape.top - shape.image.height())};
-  const Size size = shape.image.size();
-  return {atlas.add(shape.image),
-          {baseline + corner * (1 / m_density), {size.width / m_density, size.height / m_density}}};
+  const Vec2 corner{static_cast<float>(shape.left), static_cast<float>(shape.top - shape.height)};
+  const Size size{static_cast<float>(shape.width) / m_density,
+                  static_cast<float>(shape.height) / m_density};
+  return {atlas.add(shape.width, shape.height, std::move(shape.alpha)),
+          {baseline + corner * (1 / m_density), size}};
 }
 
 }  // namespace engine

@@ -12,12 +12,13 @@ namespace engine {
 /// window, and rendered at their size in pixels, so that it is crisp.
 class TrueTypeFont : public Font {
  public:
+  class File;
   class Face;
 
   /// Null when the file is missing or damaged. Every screen needs these, so no purge drops them.
   static std::shared_ptr<TrueTypeFont> load(std::string_view file, int size);
 
-  TrueTypeFont(std::shared_ptr<const std::string> bytes, int size);
+  TrueTypeFont(std::shared_ptr<File> file, int size);
   ~TrueTypeFont() override;
 
   float lineHeight() const override;
@@ -29,7 +30,7 @@ class TrueTypeFont : public Font {
   void setDensity(float density);
   Glyph render(char32_t code, float outlinePixels) const;
 
-  std::shared_ptr<const std::string> m_bytes;
+  std::shared_ptr<File> m_file;
   int m_size;
   std::shared_ptr<Face> m_measuringFace;
   std::unordered_map<char32_t, float> m_advances;

@@ -81,7 +81,7 @@ TEST_F(RendererTest, SmallPicturesLettersAndFillsShareABatchAndStayApart) {
   writeSquares("green.png", 2, {{kGreen}});
   const Picture red = Picture::load("red.png");
   const Picture green = Picture::load("green.png");
-  const Picture letter = GlyphAtlas().add(Image(4, 4, kWhite));
+  const Picture letter = GlyphAtlas().add(4, 4, std::vector<uint8_t>(16, 255));
   const auto draw = [&] {
     render([&] {
       renderer.fillRect({{0, 0}, {300, 100}}, {.color = kBlue});

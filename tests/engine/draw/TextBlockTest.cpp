@@ -60,6 +60,17 @@ TEST_F(TextBlockTest, TrueTypeLettersHaveTheirOutlineAndShadow) {
   EXPECT_EQ(count(kRed), letters);
 }
 
+TEST_F(TextBlockTest, AnInvisibleCharacterTakesItsRoomAndShowsNothing) {
+  const TextBlock plain = block("HH", {.size = 40});
+  renderText(plain);
+  const auto letters = count(kWhite);
+
+  const TextBlock hyphenated = block("H\u00ADH", {.size = 40});
+  EXPECT_GT(hyphenated.size().width, plain.size().width);
+  renderText(hyphenated);
+  EXPECT_EQ(count(kWhite), letters);
+}
+
 TEST_F(TextBlockTest, IsRenderedAtTheWindowsResolution) {
   renderText(block("H", {.size = 40}));
   const auto fullyCovered = count(kWhite);
