@@ -219,7 +219,8 @@ void Node::setAnimated(bool animated) { timeline().animated = animated; }
 
 void Node::visit(Renderer& renderer, const Paint& inherited) {
   if (!isShown()) return;
-  Paint paint{inherited.transform * transform(), m_look.color, m_look.shader.get()};
+  Paint paint{inherited.transform * transform(), m_look.color, m_look.shader.get(), Blend::Normal,
+              m_look.grey};
   paint.color.a = static_cast<uint8_t>(paint.color.a * inherited.color.a / 255);
   if (paint.color.a != 0) drawWithChildren(renderer, paint);
 }

@@ -109,7 +109,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Rect worldFrame() const { return worldTransform().apply(bounds()); }
   bool contains(Vec2 world) const { return bounds().contains(toLocal(world)); }
 
-  // Look. Visibility and opacity reach the children; colour and shader are the node's own.
+  // Look. Visibility and opacity reach the children; colour, grey and shader are the node's own.
 
   bool isVisible() const { return m_look.visible; }
   void setVisible(bool visible) { m_look.visible = visible; }
@@ -123,6 +123,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Color color() const { return m_look.color; }
   /// Tints what the node draws. The opacity stays as it is.
   void setColor(Color color) { m_look.color = {color.r, color.g, color.b, m_look.color.a}; }
+  /// Drawn in grey, as a dimmed widget is, unless it has a shader.
+  bool isGrey() const { return m_look.grey; }
+  void setGrey(bool grey) { m_look.grey = grey; }
   /// Null is the normal look.
   const std::shared_ptr<Shader>& shader() const { return m_look.shader; }
   void setShader(std::shared_ptr<Shader> shader) { m_look.shader = std::move(shader); }
@@ -192,6 +195,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Color color;
     bool visible = true;
     bool originAtAnchor = false;
+    bool grey = false;
     std::shared_ptr<Shader> shader;
   };
 

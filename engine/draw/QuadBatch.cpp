@@ -82,6 +82,7 @@ void QuadBatch::begin(Size surface) {
   describeAttribute(Shader::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
   describeAttribute(Shader::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
   describeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  describeAttribute(Shader::kGrey, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, grey));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

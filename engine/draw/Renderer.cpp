@@ -54,10 +54,10 @@ Color vertexColor(const Paint& paint) {
   return color;
 }
 
-Shader& shaderOf(const Paint& paint) {
-  if (paint.shader) return *paint.shader;
-  return paint.grey ? Shader::grey() : Shader::normal();
-}
+Shader& shaderOf(const Paint& paint) { return paint.shader ? *paint.shader : Shader::normal(); }
+
+/// For the built-in program, which greys per vertex.
+uint8_t greyOf(const Paint& paint) { return paint.grey && !paint.shader ? 255 : 0; }
 
 /// Whether they have some area in common. A quad that only touches the edge of the surface fills
 /// no pixel of it.
@@ -154,11 +154,12 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
                              storageCorner.y, storageSize.height);
   const Color color = vertexColor(paint);
+  const uint8_t grey = greyOf(paint);
   m_batch.add(texture, shaderOf(paint),
-              {{{corner, {u.from, v.to}, color},
-                {corner + across, {u.to, v.to}, color},
-                {corner + across + up, {u.to, v.from}, color},
-                {corner + up, {u.from, v.from}, color}}});
+              {{{corner, {u.from, v.to}, color, grey},
+                {corner + across, {u.to, v.to}, color, grey},
+                {corner + across + up, {u.to, v.from}, color, grey},
+                {corner + up, {u.from, v.from}, color, grey}}});
 }
 
 void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
@@ -192,7 +193,7 @@ void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   const Vec2 texCoord{(white.storageCorner().x + 0.5f) / storage.width,
                       (white.storageCorner().y + 0.5f) / storage.height};
   const auto vertex = [&](Vec2 corner) {
-    return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint)};
+    return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint), greyOf(paint)};
   };
   // Triangles rather than a fan, so that a concave polygon covers each pixel once. Each is a quad
   // with its last corner twice.

@@ -28,9 +28,26 @@ Shader::Source plainVertices() {
     })"};
 }
 
-/// A fragment shader that tints `look`, an expression of `texel`.
-Shader::Source tinting(std::string_view look) {
-  return {std::string(kBuiltIn), fmt::format(R"(
+Shader::Source greyingVertices() {
+  return {std::string(kBuiltIn), R"(
+    attribute vec4 a_position;
+    attribute vec4 a_color;
+    attribute vec2 a_texCoord;
+    attribute float a_grey;
+    uniform mat4 u_projection;
+    varying vec4 v_color;
+    varying vec2 v_texCoord;
+    varying float v_grey;
+    void main() {
+      gl_Position = u_projection * a_position;
+      v_color = a_color;
+      v_texCoord = a_texCoord;
+      v_grey = a_grey;
+    })"};
+}
+
+/// What every built-in fragment shader begins with.
+constexpr std::string_view kFragmentHead = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -38,12 +55,28 @@ Shader::Source tinting(std::string_view look) {
     #endif
     uniform sampler2D u_texture;
     varying vec4 v_color;
-    varying vec2 v_texCoord;
+    varying vec2 v_texCoord;)";
+
+/// Tinted texels, or their light where the vertices say grey.
+Shader::Source greyingFragments() {
+  return {std::string(kBuiltIn), fmt::format(R"({}
+    varying float v_grey;
+    void main() {{
+      vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
+      if (v_grey > 0.5) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
+      gl_FragColor = texel;
+    }})",
+                                             kFragmentHead)};
+}
+
+/// A fragment shader that tints `look`, an expression of `texel`.
+Shader::Source tinting(std::string_view look) {
+  return {std::string(kBuiltIn), fmt::format(R"({}
     void main() {{
       vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
       gl_FragColor = {};
     }})",
-                                             look)};
+                                             kFragmentHead, look)};
 }
 
 Shader::Source placeholderFragments() { return tinting("vec4(texel.a, 0.0, texel.a, texel.a)"); }
@@ -81,6 +114,7 @@ bool link(GlObject& object, const Shader::Source& vertex, const Shader::Source& 
   glBindAttribLocation(program, Shader::kPosition, "a_position");
   glBindAttribLocation(program, Shader::kColor, "a_color");
   glBindAttribLocation(program, Shader::kTexCoord, "a_texCoord");
+  glBindAttribLocation(program, Shader::kGrey, "a_grey");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -105,13 +139,7 @@ std::shared_ptr<Shader> Shader::load(std::string_view vertexFile, std::string_vi
 }
 
 Shader& Shader::normal() {
-  static Shader shader(plainVertices(), tinting("texel"));
-  return shader;
-}
-
-Shader& Shader::grey() {
-  static Shader shader(plainVertices(),
-                       tinting("vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a)"));
+  static Shader shader(greyingVertices(), greyingFragments());
   return shader;
 }
 

@@ -13,8 +13,8 @@ namespace engine {
 /// when it is first drawn with, and again after the context was rebuilt.
 class Shader {
  public:
-  /// The places of "a_position", "a_color" and "a_texCoord".
-  enum Attribute : unsigned { kPosition = 0, kColor = 1, kTexCoord = 2 };
+  /// The places of "a_position", "a_color", "a_texCoord" and, for the built-in program, "a_grey".
+  enum Attribute : unsigned { kPosition = 0, kColor = 1, kTexCoord = 2, kGrey = 3 };
 
   struct Source {
     std::string file;
@@ -24,8 +24,8 @@ class Shader {
   /// Through the cache. A file that is missing or does not compile is reported, and the shader then
   /// draws in magenta.
   static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
+  /// Draws each vertex in its picture's colours or, where it says so, in grey.
   static Shader& normal();
-  static Shader& grey();
 
   Shader(Source vertex, Source fragment);
 

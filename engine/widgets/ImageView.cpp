@@ -29,7 +29,7 @@ void ImageView::setFixedSize(Size size) {
 void ImageView::draw(Renderer& renderer, const Paint& paint) {
   if (!isBright() && m_dimPicture) return drawInBox(renderer, m_dimPicture, paint);
   Paint look = paint;
-  look.grey = !isBright();
+  look.grey = paint.grey || !isBright();
   drawInBox(renderer, m_picture, look);
 }
 

@@ -36,7 +36,7 @@ void Label::measure() {
 void Label::draw(Renderer& renderer, const Paint& paint) {
   Paint look = paint;
   look.transform = paint.transform * Transform::placing(bounds().origin, {m_shrink, m_shrink}, 0);
-  look.grey = !isBright();
+  look.grey = paint.grey || !isBright();
   m_block.draw(renderer, {}, look);
 }
 

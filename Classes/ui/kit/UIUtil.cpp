@@ -29,7 +29,6 @@ struct ShaderFiles {
 };
 
 constexpr ShaderFiles kShaders[] = {
-    {MyShaderType::Grey, "shader/Hoary.vsh", "shader/Hoary.fsh"},
     {MyShaderType::Banish, "shader/BanishShader.vsh", "shader/BanishShader.fsh"},
     {MyShaderType::Fire, "shader/FireShader.vsh", "shader/FireShader.fsh"},
     {MyShaderType::Ice, "shader/IceShader.vsh", "shader/IceShader.fsh"},
@@ -57,7 +56,9 @@ int rollPercent() { return static_cast<int>(int64_t{SysRandom::randValue()} * 10
 
 void UIUtil::setShaderType(Node* node, MyShaderType type) {
   if (!node) return;
-  if (type == MyShaderType::Normal) return node->setShader(nullptr);
+  // Grey is the built-in look, which is drawn together with the plain one.
+  node->setGrey(type == MyShaderType::Grey);
+  if (type == MyShaderType::Normal || type == MyShaderType::Grey) return node->setShader(nullptr);
   const auto files = std::ranges::find(kShaders, type, &ShaderFiles::type);
   if (files != std::end(kShaders))
     setGrayImageShaderFilename(*node, files->vertex, files->fragment);

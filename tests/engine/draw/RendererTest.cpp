@@ -33,11 +33,13 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
   // Small pictures share a texture, so the shaders tell the two apart.
   const Picture red = Picture::load("red.png");
   const Picture blue = Picture::load("blue.png");
+  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
   const auto drawInTurn = [&](float step) {
     render([&] {
       for (int i = 0; i < 3; ++i) {
         const Rect box{{step * static_cast<float>(i), 0}, {10, 10}};
-        renderer.drawPicture(i % 2 == 0 ? red : blue, box, {.grey = i % 2 == 1});
+        renderer.drawPicture(i % 2 == 0 ? red : blue, box,
+                             {.shader = i % 2 == 1 ? ice.get() : nullptr});
       }
     });
   };
@@ -48,7 +50,7 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
 
   drawInTurn(5);
   EXPECT_EQ(renderer.drawCalls(), 3);
-  EXPECT_EQ(count(kRed), 5 * 10 + 100) << "the last red goes over the grey";
+  EXPECT_EQ(count(kRed), 5 * 10 + 100) << "the last red goes over the blue";
   EXPECT_EQ(pixel(12, 5), kRed);
 }
 
@@ -116,6 +118,7 @@ TEST_F(RendererTest, BlendsTintsAddsAndGreys) {
   EXPECT_THAT(pixel(15, 5), IsAbout(Color{64, 0, 191}));
   EXPECT_THAT(pixel(25, 5), IsAbout(Color{128, 0, 255}));
   EXPECT_THAT(pixel(35, 5), IsAbout(Color{76, 76, 76}));
+  EXPECT_EQ(renderer.drawCalls(), 1) << "grey is drawn with the plain look";
 }
 
 TEST_F(RendererTest, StretchedRegionsAndNineSlicesTakeNothingFromTheirNeighbours) {
@@ -219,6 +222,25 @@ TEST_F(RendererTest, EveryEffectShaderChangesTheLookOfItsNodeOnly) {
     EXPECT_EQ(pixel(15, 5), kSkin) << name;
   }
   EXPECT_THAT(Content::reports(), testing::IsEmpty());
+}
+
+TEST_F(RendererTest, AGreyNodeIsDrawnWithThePlainOnesAndItsChildrenKeepTheirColours) {
+  constexpr Color kSkin{200, 150, 100};
+  auto* grey = show(ColorLayer::create(kSkin, {10, 10}));
+  grey->setGrey(true);
+  auto* child = ColorLayer::create(kSkin, {10, 10});
+  child->setPosition({10, 0});
+  grey->addChild(child);
+  show(ColorLayer::create(kSkin, {10, 10}), {20, 0});
+  render();
+  EXPECT_THAT(pixel(5, 5), IsAbout(Color{158, 158, 158}));
+  EXPECT_EQ(pixel(15, 5), kSkin);
+  EXPECT_EQ(pixel(25, 5), kSkin);
+  EXPECT_EQ(renderer.drawCalls(), 1);
+
+  grey->setShader(Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh"));
+  render();
+  EXPECT_NE(pixel(5, 5).r, pixel(5, 5).b) << "a shader comes first";
 }
 
 TEST_F(RendererTest, ATextureFromPixelsCanBeUpdated) {
