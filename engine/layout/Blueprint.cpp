@@ -100,6 +100,10 @@ Json parametersOfEntry(const Json& entry, int index) {
   return parameters;
 }
 
+bool has(const Json& object, std::string_view key) {
+  return std::ranges::find(object.members(), key, &Json::Member::key) != object.members().end();
+}
+
 bool isLeftOut(const Json& condition) {
   return !condition.flag(true) || (condition.isText() && condition.text().empty());
 }
@@ -263,8 +267,8 @@ class Expander {
     Theme& theme = Theme::instance();
     Style named;
     theme.apply(named, node.keys["style"], 0);
-    named.keys.overlay(node.keys);
-    const Style& ofType = theme.ofType(named.keys["type"].text("panel"));
+    const Json& type = has(node.keys, "type") ? node.keys["type"] : named.keys["type"];
+    const Style& ofType = theme.ofType(type.text("panel"));
     for (const auto* missing :
          std::array<const std::vector<std::string>*, 2>{&named.missing, &ofType.missing}) {
       for (const std::string& name : *missing) {
@@ -272,8 +276,10 @@ class Expander {
       }
     }
 
+    // The type's style, then the named ones, then the node's own keys, each over the one before.
     Json keys = ofType.keys;
     keys.overlay(named.keys);
+    keys.overlay(node.keys);
     for (const std::string_view key : kColorKeys) {
       if (const Json& color = theme.color(keys[key].text())) keys.set(key, color);
     }
