@@ -53,6 +53,24 @@ Batch::~Batch() {
   seed48(words.data());
 }
 
+void Batch::fill(std::span<int> values) {
+  static_assert(twoSteps(0x1234'5678'9abc) == step(step(0x1234'5678'9abc)));
+  uint64_t odd = step(m_state);
+  uint64_t even = twoSteps(m_state);
+  size_t next = 0;
+  for (; next + 1 < values.size(); next += 2) {
+    values[next] = valueOf(odd);
+    values[next + 1] = valueOf(even);
+    m_state = even;
+    odd = twoSteps(odd);
+    even = twoSteps(even);
+  }
+  if (next < values.size()) {
+    values[next] = valueOf(odd);
+    m_state = odd;
+  }
+}
+
 void reset() {
   static int counter = 1;
   srand48(++counter * cscommon::host().now());

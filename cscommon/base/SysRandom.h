@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 /// Random values from the C library's process-wide 48-bit generator.
@@ -38,13 +39,16 @@ class Batch {
   Batch& operator=(const Batch&) = delete;
 
   int randValue() {
-    m_state = (m_state * kMultiplier + kIncrement) & kStateMask;
-    return static_cast<int>(m_state >> kDroppedBits);
+    m_state = step(m_state);
+    return valueOf(m_state);
   }
   int randValue(int low, int high) {
     if (low == high) return low;
     return static_cast<int>(low + randValue() % (int64_t{high} - low));
   }
+  /// As many values of `randValue()`, in order, worked out along two chains at once: each step of
+  /// the generator waits for the one before.
+  void fill(std::span<int> values);
 
  private:
   // The 48-bit linear congruential generator that every C library has for these calls.
@@ -52,6 +56,17 @@ class Batch {
   static constexpr uint64_t kIncrement = 0xB;
   static constexpr uint64_t kStateMask = (uint64_t{1} << 48) - 1;
   static constexpr int kDroppedBits = 17;
+  /// Two steps in one.
+  static constexpr uint64_t kMultiplierOfTwo = (kMultiplier * kMultiplier) & kStateMask;
+  static constexpr uint64_t kIncrementOfTwo = (kMultiplier * kIncrement + kIncrement) & kStateMask;
+
+  static constexpr uint64_t step(uint64_t state) {
+    return (state * kMultiplier + kIncrement) & kStateMask;
+  }
+  static constexpr uint64_t twoSteps(uint64_t state) {
+    return (state * kMultiplierOfTwo + kIncrementOfTwo) & kStateMask;
+  }
+  static constexpr int valueOf(uint64_t state) { return static_cast<int>(state >> kDroppedBits); }
 
   uint64_t m_state;
 };

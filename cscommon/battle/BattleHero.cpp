@@ -25,14 +25,15 @@ const SkillInfo* noSkill() {
   return &none;
 }
 
-const SkillInfo* skillById(int id) { return &SkillTableUtil::instance()->getSkillInfo(id); }
-
-BattleHero::Skills passivesAmong(std::span<const int> ids) {
-  BattleHero::Skills passives;
+/// Made in place: a copy just after the making would wait for it.
+void takePassivesAmong(const SkillTableUtil& skills, std::span<const int> ids,
+                       BattleHero::Skills& passives) {
+  passives.clear();
   for (const int id : ids) {
-    if (const SkillInfo* skill = skillById(id); isPassive(*skill)) passives.push_back(skill);
+    if (const SkillInfo& skill = skills.getSkillInfo(id); isPassive(skill)) {
+      passives.push_back(&skill);
+    }
   }
-  return passives;
 }
 
 bool isLeftSeatCode(int code) {
@@ -105,28 +106,36 @@ void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* eve
   m_level = record.Level;
   m_stone = record.Stone;
   m_model = &ModelTable::defaultRow();
-  m_stats = BattleStats(record);
+  m_stats.takeBases(record);
   m_attack = record.Atk;
   m_captainLifeAdd = 0;
   m_captainAttackAdd = 0;
   m_normalAttack = m_autoSkill = m_handSkill = noSkill();
-  m_states.fill({});
+  // Only the states that were written to differ from a new fighter's.
+  for (uint32_t touched = m_touchedStates; touched != 0; touched &= touched - 1) {
+    m_states[std::countr_zero(touched)] = {};
+  }
+  m_touchedStates = 0;
   m_setStates = 0;
   m_hasSoul = false;
   m_lastAttacker = nullptr;
   setLife(record.Life);
 
-  if (!isEmptySeat()) takeModelAndSkills(record);
+  const SkillTableUtil& skills = *SkillTableUtil::instance();
+  if (!isEmptySeat()) takeModelAndSkills(record, skills);
   m_hasHandSkill = isSkill(*m_handSkill);
   m_handSkillCost = static_cast<unsigned>(m_handSkill->skill.COST);
-  takePassives(record);
+  takePassives(record, skills);
   noteStats();
 }
 
-void BattleHero::takePassives(const PBPlayerServantCoreWraper& record) {
-  m_passiveSkills = passivesAmong(
-      std::array{record.SkillId[0], record.HandSkillID, record.AutoSkillID, record.PassiveSkillID});
-  m_attributeSkills = passivesAmong(record.attributeSkill);
+void BattleHero::takePassives(const PBPlayerServantCoreWraper& record,
+                              const SkillTableUtil& skills) {
+  takePassivesAmong(
+      skills,
+      std::array{record.SkillId[0], record.HandSkillID, record.AutoSkillID, record.PassiveSkillID},
+      m_passiveSkills);
+  takePassivesAmong(skills, record.attributeSkill, m_attributeSkills);
   m_passiveEffects = 0;
   for (const SkillInfo* passive : m_passiveSkills) {
     const auto effect = static_cast<unsigned>(effectOf(*passive));
@@ -134,22 +143,23 @@ void BattleHero::takePassives(const PBPlayerServantCoreWraper& record) {
   }
 }
 
-void BattleHero::takeModelAndSkills(const PBPlayerServantCoreWraper& record) {
+void BattleHero::takeModelAndSkills(const PBPlayerServantCoreWraper& record,
+                                    const SkillTableUtil& skills) {
   const HeroElement& servant = HeroTable::instance()->getHeroElement(m_idType);
   m_isServant = servant.valid;
   if (m_isServant) {
     m_model = &ModelTable::instance()->getModelElement(servant.MODEL);
-    m_normalAttack = skillById(servant.ATTACK);
-    m_autoSkill = skillById(record.AutoSkillID);
-    m_handSkill = skillById(record.HandSkillID);
+    m_normalAttack = &skills.getSkillInfo(servant.ATTACK);
+    m_autoSkill = &skills.getSkillInfo(record.AutoSkillID);
+    m_handSkill = &skills.getSkillInfo(record.HandSkillID);
     return;
   }
   const MonsterElement& monster = MonsterTable::instance()->getMonsterElement(m_idType);
   m_isElite = monster.valid && monster.Elite != 0;
   m_model = &ModelTable::instance()->getModelElement(monster.MODEL);
-  m_normalAttack = skillById(monster.ATTACK);
-  m_autoSkill = skillById(monster.AUTOSKILL);
-  m_handSkill = skillById(monster.HANDSKILL);
+  m_normalAttack = &skills.getSkillInfo(monster.ATTACK);
+  m_autoSkill = &skills.getSkillInfo(monster.AUTOSKILL);
+  m_handSkill = &skills.getSkillInfo(monster.HANDSKILL);
 }
 
 // Who it is, and how it looks.
@@ -192,10 +202,10 @@ void BattleHero::setMaxLife(int life) {
 }
 
 void BattleHero::noteStats() {
-  for (const BattleStat stat :
-       {BattleStat::Crit, BattleStat::Dodge, BattleStat::PD, BattleStat::MD}) {
-    noteStat(stat);
-  }
+  m_derived = {.dodgeChance = chanceBy(m_stats, BattleStat::Dodge),
+               .critChance = chanceBy(m_stats, BattleStat::Crit),
+               .physicalShare = shareBy(m_stats, BattleStat::PD),
+               .magicShare = shareBy(m_stats, BattleStat::MD)};
 }
 
 void BattleHero::noteStat(BattleStat stat) {
@@ -336,6 +346,7 @@ std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
 void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
   const bool wasSet = m_states[state].isSet();
   m_states[state] = {count, &skill, &setter};
+  m_touchedStates |= uint32_t{1} << state;
   noteSet(state);
   if (wasSet) return;
 

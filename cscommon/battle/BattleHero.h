@@ -14,6 +14,7 @@
 class BattleEvent;
 class BattleHero;
 class FixRandom;
+class SkillTableUtil;
 struct ModelElement;
 
 /// The fighters of one side, in seat order.
@@ -171,8 +172,8 @@ class BattleHero {
   void consumeFaintAction();
 
  private:
-  void takeModelAndSkills(const PBPlayerServantCoreWraper& record);
-  void takePassives(const PBPlayerServantCoreWraper& record);
+  void takeModelAndSkills(const PBPlayerServantCoreWraper& record, const SkillTableUtil& skills);
+  void takePassives(const PBPlayerServantCoreWraper& record, const SkillTableUtil& skills);
   const SkillInfo* findDefCastSkill(FixRandom& random, SkillEffect effect) const;
   /// Works out again what follows from the stats, or from one of them.
   void noteStats();
@@ -252,4 +253,6 @@ class BattleHero {
   }
 
   std::array<BuffStateT, kHeroStateCount> m_states;
+  /// Bit n for each state n that `doStateBegin` wrote since `reset`; the others are as new.
+  uint32_t m_touchedStates = 0;
 };

@@ -51,10 +51,14 @@ void obeyTaunt(BattleHero& hero, BattleTargets& targets) {
 }  // namespace
 
 BattleLogic::BattleLogic(CorpsSkillOfJob corpsSkillOfJob)
-    : m_corpsSkillOfJob(std::move(corpsSkillOfJob)),
-      m_event(&BattleEventEmpty::orEmpty(nullptr)),
-      m_left(makeTeam(BattleState{}, 0, 0)),
-      m_right(makeTeam(BattleState{}, kPerSide, kBenchPerSide)) {}
+    : m_corpsSkillOfJob(std::move(corpsSkillOfJob)), m_event(&BattleEventEmpty::orEmpty(nullptr)) {
+  // Room for a whole bench, so that no battle allocates.
+  m_left.bench.reserve(kBenchPerSide);
+  m_right.bench.reserve(kBenchPerSide);
+  const BattleState none;
+  seatTeam(m_left, none, 0, 0);
+  seatTeam(m_right, none, kPerSide, kBenchPerSide);
+}
 
 // Setting up.
 
@@ -73,8 +77,8 @@ bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
   m_finished = false;
 
   for (BattleHero& hero : m_fighters) hero.forgetPlan();
-  m_left = makeTeam(state, 0, 0);
-  m_right = makeTeam(state, kPerSide, kBenchPerSide);
+  seatTeam(m_left, state, 0, 0);
+  seatTeam(m_right, state, kPerSide, kBenchPerSide);
   // The sides enter by turns, which fixes the order in which the cast plans are drawn.
   for (int leftSeat = 0; leftSeat < kPerSide; ++leftSeat) {
     for (const int seat : {leftSeat, leftSeat + kPerSide}) enter(seat, state.field[seat], seat);
@@ -83,9 +87,10 @@ bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
   return true;
 }
 
-BattleLogic::Team BattleLogic::makeTeam(const BattleState& state, int firstSeat,
-                                        int firstBenchIndex) {
-  Team team;
+void BattleLogic::seatTeam(Team& team, const BattleState& state, int firstSeat,
+                           int firstBenchIndex) {
+  team.captainSkillId = 0;
+  team.bench.clear();
   for (int seat = firstSeat; seat < firstSeat + kPerSide; ++seat) {
     team.fighters[withinSide(seat)] = &m_fighters[seat];
     if (state.field[seat].IsCaptain != 0) team.captainSkillId = state.field[seat].CaptainSkill;
@@ -94,7 +99,6 @@ BattleLogic::Team BattleLogic::makeTeam(const BattleState& state, int firstSeat,
     const int idType = state.bench[index].IdType;
     if (idType != -1) team.bench.push_back({index, idType});
   }
-  return team;
 }
 
 void BattleLogic::enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode) {

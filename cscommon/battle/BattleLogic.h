@@ -102,7 +102,7 @@ class BattleLogic : qo::NonCopyable {
     int captainSkillId = 0;
   };
 
-  Team makeTeam(const BattleState& state, int firstSeat, int firstBenchIndex);
+  void seatTeam(Team& team, const BattleState& state, int firstSeat, int firstBenchIndex);
   Team& teamAt(int seat) { return battle_seats::isLeft(seat) ? m_left : m_right; }
   Team& teamAgainst(int seat) { return battle_seats::isLeft(seat) ? m_right : m_left; }
   void enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode);

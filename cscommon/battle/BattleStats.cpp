@@ -40,6 +40,8 @@ std::optional<BattleStat> statRaisedBy(int state) {
   return kStatRaisedBy[state];
 }
 
-BattleStats::BattleStats(const Record& record) {
-  for (const StatRow& row : kStats) (*this)[row.stat].base = record.*row.base;
+BattleStats::BattleStats(const Record& record) { takeBases(record); }
+
+void BattleStats::takeBases(const Record& record) {
+  for (const StatRow& row : kStats) (*this)[row.stat] = {.base = record.*row.base};
 }

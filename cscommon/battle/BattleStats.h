@@ -27,6 +27,8 @@ class BattleStats {
 
   BattleStats() = default;
   explicit BattleStats(const PBPlayerServantCoreWraper& record);
+  /// As a new one from the record, in place.
+  void takeBases(const PBPlayerServantCoreWraper& record);
 
   Value& operator[](BattleStat stat) { return m_values[static_cast<int>(stat)]; }
   const Value& operator[](BattleStat stat) const { return m_values[static_cast<int>(stat)]; }

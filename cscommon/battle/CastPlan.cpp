@@ -27,12 +27,14 @@ void CastPlan::initSkillAI_1() {
 
 void CastPlan::initSkillAI_2() {
   m_turnsTaken = 0;
-  SysRandom::Batch draws;
+  std::array<int, kLength> draws;
+  SysRandom::Batch().fill(draws);
   for (int turn = 0; turn < kLength; ++turn) {
+    // As `SysRandom::randValue(0, 3)` and `(0, 2)` would draw them.
     if (turn % 3 == 0) {
-      m_choices[turn] = Choice{draws.randValue(0, 3)};
+      m_choices[turn] = Choice{draws[turn] % 3};
     } else {
-      m_choices[turn] = draws.randValue(0, 2) == 0 ? AutoSkill : NormalAttack;
+      m_choices[turn] = draws[turn] % 2 == 0 ? AutoSkill : NormalAttack;
     }
   }
 }

@@ -39,6 +39,21 @@ TEST(SysRandom, ABatchDrawsWhatSingleCallsWouldAndLeavesTheGeneratorThere) {
   }
 }
 
+TEST(SysRandom, ABatchFillsWhatSingleDrawsWouldOfEveryLength) {
+  for (const size_t length : {0, 1, 2, 7, 30}) {
+    srand48(5);
+    std::vector<int> single(length);
+    for (int& value : single) value = SysRandom::randValue();
+    const long after = lrand48();
+
+    srand48(5);
+    std::vector<int> filled(length);
+    SysRandom::Batch().fill(filled);
+    EXPECT_EQ(filled, single) << length;
+    EXPECT_EQ(lrand48(), after) << length;
+  }
+}
+
 TEST(SysRandom, AClampedDrawStaysBelowItsCount) {
   constexpr long kTopDraw = 0x7fff'ffff;
   const struct {
