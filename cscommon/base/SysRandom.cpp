@@ -53,21 +53,42 @@ Batch::~Batch() {
   seed48(words.data());
 }
 
+namespace {
+
+/// `kSteps` steps of the generator in one: the state after n + 1 steps is
+/// `(state * multiplier[n] + increment[n])` to 48 bits.
+struct Jumps {
+  static constexpr size_t kSteps = 32;
+  std::array<uint64_t, kSteps> multiplier;
+  std::array<uint64_t, kSteps> increment;
+};
+
+}  // namespace
+
 void Batch::fill(std::span<int> values) {
-  static_assert(twoSteps(0x1234'5678'9abc) == step(step(0x1234'5678'9abc)));
-  uint64_t odd = step(m_state);
-  uint64_t even = twoSteps(m_state);
-  size_t next = 0;
-  for (; next + 1 < values.size(); next += 2) {
-    values[next] = valueOf(odd);
-    values[next + 1] = valueOf(even);
-    m_state = even;
-    odd = twoSteps(odd);
-    even = twoSteps(even);
-  }
-  if (next < values.size()) {
-    values[next] = valueOf(odd);
-    m_state = odd;
+  static constexpr Jumps kJumps = [] {
+    Jumps jumps{};
+    uint64_t multiplier = 1;
+    uint64_t increment = 0;
+    for (size_t n = 0; n < Jumps::kSteps; ++n) {
+      // One more step of x -> a x + c.
+      multiplier = (multiplier * kMultiplier) & kStateMask;
+      increment = (increment * kMultiplier + kIncrement) & kStateMask;
+      jumps.multiplier[n] = multiplier;
+      jumps.increment[n] = increment;
+    }
+    return jumps;
+  }();
+  static_assert(((kJumps.multiplier[1] * 7 + kJumps.increment[1]) & kStateMask) == step(step(7)));
+
+  for (size_t first = 0; first < values.size(); first += Jumps::kSteps) {
+    const size_t count = std::min(Jumps::kSteps, values.size() - first);
+    const uint64_t start = m_state;
+    for (size_t n = 0; n < count; ++n) {
+      const uint64_t state = (start * kJumps.multiplier[n] + kJumps.increment[n]) & kStateMask;
+      values[first + n] = valueOf(state);
+      m_state = state;
+    }
   }
 }
 

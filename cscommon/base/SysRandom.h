@@ -46,8 +46,8 @@ class Batch {
     if (low == high) return low;
     return static_cast<int>(low + randValue() % (int64_t{high} - low));
   }
-  /// As many values of `randValue()`, in order, worked out along two chains at once: each step of
-  /// the generator waits for the one before.
+  /// As many values of `randValue()`, in order. Each is worked out straight from the state before
+  /// the first, rather than from the one before it, so that they need not wait for each other.
   void fill(std::span<int> values);
 
  private:
@@ -56,15 +56,9 @@ class Batch {
   static constexpr uint64_t kIncrement = 0xB;
   static constexpr uint64_t kStateMask = (uint64_t{1} << 48) - 1;
   static constexpr int kDroppedBits = 17;
-  /// Two steps in one.
-  static constexpr uint64_t kMultiplierOfTwo = (kMultiplier * kMultiplier) & kStateMask;
-  static constexpr uint64_t kIncrementOfTwo = (kMultiplier * kIncrement + kIncrement) & kStateMask;
 
   static constexpr uint64_t step(uint64_t state) {
     return (state * kMultiplier + kIncrement) & kStateMask;
-  }
-  static constexpr uint64_t twoSteps(uint64_t state) {
-    return (state * kMultiplierOfTwo + kIncrementOfTwo) & kStateMask;
   }
   static constexpr int valueOf(uint64_t state) { return static_cast<int>(state >> kDroppedBits); }
 

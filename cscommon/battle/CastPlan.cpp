@@ -29,13 +29,14 @@ void CastPlan::initSkillAI_2() {
   m_turnsTaken = 0;
   std::array<int, kLength> draws;
   SysRandom::Batch().fill(draws);
-  for (int turn = 0; turn < kLength; ++turn) {
-    // As `SysRandom::randValue(0, 3)` and `(0, 2)` would draw them.
-    if (turn % 3 == 0) {
-      m_choices[turn] = Choice{draws[turn] % 3};
-    } else {
-      m_choices[turn] = draws[turn] % 2 == 0 ? AutoSkill : NormalAttack;
-    }
+  // Every third turn from the first may be any choice, the others either skill. As
+  // `SysRandom::randValue(0, 3)` and `(0, 2)` would take them from the draws.
+  const auto eitherSkill = [](int draw) { return draw % 2 == 0 ? AutoSkill : NormalAttack; };
+  static_assert(kLength % 3 == 0);
+  for (int turn = 0; turn < kLength; turn += 3) {
+    m_choices[turn] = Choice{draws[turn] % 3};
+    m_choices[turn + 1] = eitherSkill(draws[turn + 1]);
+    m_choices[turn + 2] = eitherSkill(draws[turn + 2]);
   }
 }
 

@@ -40,7 +40,7 @@ TEST(SysRandom, ABatchDrawsWhatSingleCallsWouldAndLeavesTheGeneratorThere) {
 }
 
 TEST(SysRandom, ABatchFillsWhatSingleDrawsWouldOfEveryLength) {
-  for (const size_t length : {0, 1, 2, 7, 30}) {
+  for (const size_t length : {0, 1, 2, 7, 30, 32, 33, 70}) {
     srand48(5);
     std::vector<int> single(length);
     for (int& value : single) value = SysRandom::randValue();
