@@ -45,7 +45,8 @@ void takeReflected(const SkillCast& cast, int reflected) {
 
 void announce(const SkillCast& cast) {
   std::array<int, battle_seats::kCount> seats;
-  std::ranges::transform(cast.targets, seats.begin(), &BattleHero::getIndex);
+  std::ranges::transform(cast.targets, seats.begin(),
+                         [](const BattleHero* target) { return target->getIndex(); });
   cast.event.doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
                          cast.skill, cast.handSkill);
 }
