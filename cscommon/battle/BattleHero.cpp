@@ -242,16 +242,6 @@ void BattleHero::gainLife(int amount) {
 
 // Skills.
 
-const SkillInfo& BattleHero::getAtkCastSkill(int kind) {
-  if (kind == kNormalAttack) return *m_normalAttack;
-  if (kind == kHandSkill) return *m_handSkill;
-  switch (m_plan.next()) {
-    case CastPlan::Choice::AutoSkill: return *m_autoSkill;
-    case CastPlan::Choice::HandSkill: return *m_handSkill;
-    default: return *m_normalAttack;
-  }
-}
-
 const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect effect) const {
   for (const SkillInfo* passive : m_passiveSkills) {
     if (effectOf(*passive) != effect) continue;

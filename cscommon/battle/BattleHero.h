@@ -119,7 +119,15 @@ class BattleHero {
 
   // Skills.
   /// Any kind but `kNormalAttack` and `kHandSkill` takes the next turn of the cast plan.
-  const SkillInfo& getAtkCastSkill(int kind);
+  const SkillInfo& getAtkCastSkill(int kind) {
+    if (kind == kNormalAttack) return *m_normalAttack;
+    if (kind == kHandSkill) return *m_handSkill;
+    switch (m_plan.next()) {
+      case CastPlan::Choice::AutoSkill: return *m_autoSkill;
+      case CastPlan::Choice::HandSkill: return *m_handSkill;
+      default: return *m_normalAttack;
+    }
+  }
   const SkillInfo& getHandSkill() const { return *m_handSkill; }
   /// Its first passive of that effect, if the passive's odds come up; otherwise null.
   const SkillInfo* getDefCastSkill(FixRandom& random, SkillEffect effect) const {

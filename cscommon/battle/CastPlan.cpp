@@ -40,9 +40,7 @@ void CastPlan::initSkillAI_2() {
   }
 }
 
-CastPlan::Choice CastPlan::next() {
-  // Turns count from 1, so the plan's first entry is drawn but never used.
-  if (++m_turnsTaken < kLength) return m_choices[m_turnsTaken];
+CastPlan::Choice CastPlan::usedUp() {
   cscommon::host().logDebug("hui he shu chao chu MAX_ROUND_NUM");
   return NormalAttack;
 }

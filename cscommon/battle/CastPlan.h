@@ -17,10 +17,16 @@ class CastPlan {
   void initSkillAI_2();
 
   /// The next turn's choice; the normal attack once the plan is used up.
-  Choice next();
+  Choice next() {
+    // Turns count from 1, so the plan's first entry is drawn but never used.
+    if (++m_turnsTaken < kLength) return m_choices[m_turnsTaken];
+    return usedUp();
+  }
 
  private:
   static constexpr int kLength = 30;
+
+  static Choice usedUp();
 
   std::array<Choice, kLength> m_choices;
   int m_turnsTaken = 0;
