@@ -1,6 +1,8 @@
 // battle-sim: the microseconds that a whole battle of ten against ten takes with no display, as the
-// median of several timed runs. The limit asks for skills and rows resolved once per battle and a
-// step loop that does not allocate; any slowdown of the step loop shows at once.
+// median of several timed runs of this thread's processor time, which other programs on a loaded
+// machine do not lengthen. The limit asks for skills and rows resolved once per battle and a step
+// loop that does not allocate. Holding a pick's targets in a std::vector again (`BattleTargets` in
+// BattleHero.h), so that every pick allocates, reads about 29, over.
 
 #include <cstdlib>
 #include <vector>
@@ -44,7 +46,7 @@ int main() {
 
   BattleState state = BattleState::makeBattleState(team(0), team(1), 0);
   BattleLogic logic;
-  const double seconds = bench::secondsPerCall([&] {
+  const double seconds = bench::threadSecondsPerCall([&] {
     ++state.seed;
     fight(logic, state);
   });
