@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/SharedLibrary.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -18,6 +20,36 @@ constexpr long kHttpOk = 200;
 constexpr auto kTextTimeLimit = 60s;
 constexpr size_t kMaxTextSize = 16 << 20;
 
+/// The functions of libcurl. It is opened at the first transfer, so that the game's first screen
+/// does not wait for it and the many libraries that it brings.
+struct Curl {
+  decltype(&curl_easy_init) init;
+  decltype(&curl_easy_cleanup) cleanup;
+  decltype(&curl_easy_reset) reset;
+  decltype(&curl_easy_setopt) setopt;
+  decltype(&curl_easy_perform) perform;
+  decltype(&curl_easy_getinfo) getinfo;
+
+  /// Null when the library or one of its functions is missing; then nothing is fetched.
+  static const Curl* functions() {
+    static const std::optional<Curl> found = [] {
+      static const engine::SharedLibrary library("libcurl.so.4");
+      const Curl curl{
+          .init = library.find<decltype(curl_easy_init)>("curl_easy_init"),
+          .cleanup = library.find<decltype(curl_easy_cleanup)>("curl_easy_cleanup"),
+          .reset = library.find<decltype(curl_easy_reset)>("curl_easy_reset"),
+          .setopt = library.find<decltype(curl_easy_setopt)>("curl_easy_setopt"),
+          .perform = library.find<decltype(curl_easy_perform)>("curl_easy_perform"),
+          .getinfo = library.find<decltype(curl_easy_getinfo)>("curl_easy_getinfo"),
+      };
+      const bool isWhole = curl.init && curl.cleanup && curl.reset && curl.setopt &&
+                           curl.perform && curl.getinfo;
+      return isWhole ? std::optional(curl) : std::nullopt;
+    }();
+    return found ? &*found : nullptr;
+  }
+};
+
 size_t passToReceiver(char* bytes, size_t, size_t size, void* context) {
   const auto& receiver = *static_cast<std::function<bool(std::string_view)>*>(context);
   return receiver({bytes, size}) ? size : 0;
@@ -25,10 +57,12 @@ size_t passToReceiver(char* bytes, size_t, size_t size, void* context) {
 
 }  // namespace
 
-void CurlDownload::Cleanup::operator()(void* handle) const { curl_easy_cleanup(handle); }
+// A handle exists only where the functions were found.
+void CurlDownload::Cleanup::operator()(void* handle) const { Curl::functions()->cleanup(handle); }
 
 bool CurlDownload::initialize() {
-  m_handle.reset(curl_easy_init());
+  const Curl* curl = Curl::functions();
+  m_handle.reset(curl ? curl->init() : nullptr);
   return m_handle != nullptr;
 }
 
@@ -63,31 +97,32 @@ bool CurlDownload::doDownload(const std::string& folder, const std::string& base
 }
 
 bool CurlDownload::get(const std::string& url, std::chrono::seconds timeLimit, Receiver receiver) {
-  CURL* curl = m_handle.get();
-  if (!curl) return false;
+  CURL* handle = m_handle.get();
+  if (!handle) return false;
+  const Curl& curl = *Curl::functions();
 
-  curl_easy_reset(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeLimit.count()));
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_stallTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, passToReceiver);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
-  if (curl_easy_perform(curl) != CURLE_OK) return false;
+  curl.reset(handle);
+  curl.setopt(handle, CURLOPT_URL, url.c_str());
+  curl.setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl.setopt(handle, CURLOPT_FAILONERROR, 1L);
+  curl.setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl.setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeLimit.count()));
+  curl.setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl.setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_stallTimeout.count()));
+  curl.setopt(handle, CURLOPT_WRITEFUNCTION, passToReceiver);
+  curl.setopt(handle, CURLOPT_WRITEDATA, &receiver);
+  if (curl.perform(handle) != CURLE_OK) return false;
 
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl.getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   return status == kHttpOk;
 }
 
 bool CurlDownload::lastBodyDeclaredItsLength() const {
   curl_off_t length = -1;
-  curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  Curl::functions()->getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   return length >= 0;
 }
