@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/Timeline.h"
@@ -45,6 +47,10 @@ void Director::step(float seconds) {
     m_ended = true;
   }
   releaseFrameNodes();
+  if (m_postedAfterNextFrame.empty()) return;
+  const std::lock_guard guard(m_postedLock);
+  std::ranges::move(m_postedAfterNextFrame, std::back_inserter(m_posted));
+  m_postedAfterNextFrame.clear();
 }
 
 void Director::draw(Renderer& renderer) { m_stage->visit(renderer, Paint{}); }
@@ -85,6 +91,7 @@ void Director::reset() {
   m_wallClock = nullptr;
   m_paused = m_ending = m_ended = false;
   m_animating = true;
+  m_postedAfterNextFrame.clear();
   const std::lock_guard guard(m_postedLock);
   m_posted.clear();
 }
@@ -119,9 +126,13 @@ void Director::post(std::function<void()> work) {
   m_posted.push_back(std::move(work));
 }
 
+void Director::postAfterNextFrame(std::function<void()> work) {
+  m_postedAfterNextFrame.push_back(std::move(work));
+}
+
 bool Director::hasPostedWork() const {
   const std::lock_guard guard(m_postedLock);
-  return !m_posted.empty();
+  return !m_posted.empty() || !m_postedAfterNextFrame.empty();
 }
 
 void Director::observe(std::string_view event, Node& observer, std::function<void()> work) {

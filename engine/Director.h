@@ -68,6 +68,10 @@ class Director {
 
   /// Runs `work` on the engine's thread at the start of the next frame, in the order posted.
   void post(std::function<void()> work);
+  /// Runs `work` at the start of the frame after the next: for what a new screen can show a frame
+  /// later, so that its first frame comes sooner.
+  void postAfterNextFrame(std::function<void()> work);
+  /// Work posted either way that has yet to run.
   bool hasPostedWork() const;
 
   /// Named events. An observer is called for as long as its node lives.
@@ -108,6 +112,7 @@ class Director {
 
   mutable std::mutex m_postedLock;
   std::vector<std::function<void()>> m_posted;
+  std::vector<std::function<void()>> m_postedAfterNextFrame;
 
   float m_frameInterval = 1.0f / 60;
   bool m_paused = false;

@@ -42,8 +42,8 @@ struct Curl {
           .perform = library.find<decltype(curl_easy_perform)>("curl_easy_perform"),
           .getinfo = library.find<decltype(curl_easy_getinfo)>("curl_easy_getinfo"),
       };
-      const bool isWhole = curl.init && curl.cleanup && curl.reset && curl.setopt &&
-                           curl.perform && curl.getinfo;
+      const bool isWhole =
+          curl.init && curl.cleanup && curl.reset && curl.setopt && curl.perform && curl.getinfo;
       return isWhole ? std::optional(curl) : std::nullopt;
     }();
     return found ? &*found : nullptr;
@@ -97,8 +97,8 @@ bool CurlDownload::doDownload(const std::string& folder, const std::string& base
 }
 
 bool CurlDownload::get(const std::string& url, std::chrono::seconds timeLimit, Receiver receiver) {
+  if (!m_handle && !initialize()) return false;
   CURL* handle = m_handle.get();
-  if (!handle) return false;
   const Curl& curl = *Curl::functions();
 
   curl.reset(handle);

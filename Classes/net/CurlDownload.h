@@ -19,6 +19,7 @@ class CurlDownload {
   explicit CurlDownload(std::chrono::seconds stallTimeout = std::chrono::seconds(10))
       : m_stallTimeout(stallTimeout) {}
 
+  /// Opens HTTP, which the first transfer does otherwise. False when it is not available.
   bool initialize();
   void finalize() { m_handle.reset(); }
 

@@ -26,12 +26,9 @@ DownloadMgr* DownloadMgr::instance() {
   return &manager;
 }
 
-bool DownloadMgr::initialize() {
+void DownloadMgr::initialize() {
   m_folder = engine::Files::writablePath();
   engine::Files::prependSearchPath(m_folder);
-  if (m_http.initialize()) return true;
-  Log::error("down load initialize failed.");
-  return false;
 }
 
 void DownloadMgr::finalize() {

@@ -18,8 +18,8 @@ class DownloadMgr : public qo::NonCopyable {
   ~DownloadMgr() override { stopWorker(); }
 
   /// Puts the writable folder first among the search paths, so that downloads win over packaged
-  /// files. False when HTTP is not available.
-  bool initialize();
+  /// files. HTTP is opened by the first request.
+  void initialize();
   void finalize();
 
   /// False only when the server names a version other than the expected one.

@@ -167,6 +167,18 @@ TEST_F(Nodes, PostedWorkRunsInOrderAndEndingIsDeferred) {
   EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(Nodes, WorkForTheFrameAfterNextLetsTheNextFrameGoFirst) {
+  std::vector<int> order;
+  director().postAfterNextFrame([&] { order.push_back(2); });
+  director().post([&] { order.push_back(1); });
+  step();
+  EXPECT_THAT(order, ElementsAre(1));
+  EXPECT_TRUE(director().hasPostedWork());
+  step();
+  EXPECT_THAT(order, ElementsAre(1, 2));
+  EXPECT_FALSE(director().hasPostedWork());
+}
+
 TEST_F(Nodes, APausedDirectorStillTakesTouchesOnItsOneMessageBox) {
   int frames = 0;
   add(Node::create())->everyFrame([&] { ++frames; });

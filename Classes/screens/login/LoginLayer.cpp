@@ -54,10 +54,20 @@ void openChannelLogin() { ucgamesdk::CUCGameSdk::login(UCSdkCallback::login_call
 bool LoginLayer::init(bool withSplash, bool showButtonPlay, std::string_view loginServer) {
   setName("login");
   m_showButtonPlay = showButtonPlay;
-  SoundMgr::instance()->playBgMusic("music/landing.mp3");
-  DownloadMgr::instance()->getServerList();
-  setLoginServer(loginServer.empty() ? savedOrLatestServer() : std::string(loginServer));
-  withSplash ? showSplash() : initResorce();
+  const auto greet = [loginServer = std::string(loginServer)] {
+    SoundMgr::instance()->playBgMusic("music/landing.mp3");
+    DownloadMgr::instance()->getServerList();
+    LoginModule::instance()->setLoginServer(loginServer.empty() ? savedOrLatestServer()
+                                                                : loginServer);
+  };
+  if (withSplash) {
+    // The splash needs neither the music nor a server, so its first frame does not wait for them.
+    Director::instance()->postAfterNextFrame(greet);
+    showSplash();
+  } else {
+    greet();
+    initResorce();
+  }
   return true;
 }
 

@@ -54,8 +54,11 @@ bool GameMainScene::init() {
   m_pMainScene = this;
   if (!startServices()) return false;
   addOverlays();
-  orLog(DownloadMgr::instance()->initialize(), "down load manager initialize failed.");
-  checkServerVersion();
+  DownloadMgr::instance()->initialize();
+  // The login screen opens on its splash, which does not wait for the web server.
+  Director::instance()->postAfterNextFrame([self = Weak<GameMainScene>(this)] {
+    if (self) self->checkServerVersion();
+  });
 
   switchLayer(Screens::login(), MoneyBar::Hidden);
   m_moneyBar = Screens::currencyBar();

@@ -107,10 +107,10 @@ class Probe : public Application {
   bool applicationDidFinishLaunching() override {
     cscommon::host().readFile = Files::read;
     if (!CF_TableData::instance()->loadTable_INIT("table") ||
-        !GameServerData::instance()->initialize() || !SaveData::instance()->initialize() ||
-        !DownloadMgr::instance()->initialize()) {
+        !GameServerData::instance()->initialize() || !SaveData::instance()->initialize()) {
       return false;
     }
+    DownloadMgr::instance()->initialize();
     DownloadMgr::instance()->getServerList();
     LoginModule::instance()->setLoginServer(XmlServerListMap::instance()->getLatestServer().name);
     PlayerModule::instance();

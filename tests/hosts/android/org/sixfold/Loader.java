@@ -36,18 +36,23 @@ public final class Loader {
     NativeRenderer.nativeSetFolders(new String[] {home + "/sandbox", content}, home);
     NativeRenderer.nativeInit(WIDTH / 2, HEIGHT / 2);
     NativeRenderer.nativeInit(WIDTH, HEIGHT);
-    // A second start would have fetched the list again.
+    // The list is fetched once the first frame is out of the way; a second start would have
+    // fetched it again.
+    NativeRenderer.nativeStep(1 / 60f);
+    NativeRenderer.nativeStep(1 / 60f);
     commands.println("fetched servers.xml 1");
     expectOk(answers);
 
     tapDownTheMiddleUntilTheEnd();
-    if (!installed.equals(List.of(PACKAGE))) throw new AssertionError("installed " + installed);
+    if (!installed.equals(List.of(PACKAGE)))
+      throw new AssertionError("installed " + installed);
   }
 
   // Java cannot ask where the box's only button is, but it lies on the middle line.
   private static void tapDownTheMiddleUntilTheEnd() throws InterruptedException {
     for (int frame = 0; NativeRenderer.nativeStep(1 / 60f); ++frame) {
-      if (frame == 20_000) throw new AssertionError("the game never ended");
+      if (frame == 20_000)
+        throw new AssertionError("the game never ended");
       float y = frame * 20 % HEIGHT;
       NativeRenderer.nativeTouch(NativeRenderer.TOUCH_BEGAN, WIDTH / 2, y);
       NativeRenderer.nativeTouch(NativeRenderer.TOUCH_ENDED, WIDTH / 2, y);
@@ -57,6 +62,7 @@ public final class Loader {
 
   private static void expectOk(BufferedReader answers) throws IOException {
     String answer = answers.readLine();
-    if (answer == null || !answer.startsWith("ok")) throw new AssertionError("sandbox: " + answer);
+    if (answer == null || !answer.startsWith("ok"))
+      throw new AssertionError("sandbox: " + answer);
   }
 }
