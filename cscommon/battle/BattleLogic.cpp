@@ -195,29 +195,24 @@ bool BattleLogic::processCharAction(int seat) {
 
 bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
                                const BattleTargets& targets, bool handSkill) {
-  // A skill of the table knows its follow-up already; one made elsewhere has it looked up.
-  static const SkillInfo noFollowUp;
-  const SkillInfo& followUp = skill.son               ? *skill.son
-                              : skill.skill.SON == -1 ? noFollowUp
-                                                      : skillById(skill.skill.SON);
-  const auto applySkill = [&] {
+  const auto apply = [&](const SkillInfo& applied, const BattleTargets& to, bool followUp) {
     return BufProcess::doActiveBufProcess(
-        {m_random, *m_event, skill, caster, targets, handSkill, /*followUp=*/false}, m_anger);
+        {m_random, *m_event, applied, caster, to, handSkill, followUp}, m_anger);
   };
-  const auto applyFollowUp = [&](const BattleTargets& to) {
-    return BufProcess::doActiveBufProcess(
-        {m_random, *m_event, followUp, caster, to, handSkill, /*followUp=*/true}, m_anger);
-  };
+  // Most skills have no follow-up.
+  if (!skill.son && skill.skill.SON == -1) return apply(skill, targets, /*followUp=*/false);
 
+  // A skill of the table knows its follow-up already; one made elsewhere has it looked up.
+  const SkillInfo& followUp = skill.son ? *skill.son : skillById(skill.skill.SON);
   if (preparesHit(followUp)) {
-    applyFollowUp(pickTargets(caster, policyOf(followUp)));
-    return applySkill();
+    apply(followUp, pickTargets(caster, policyOf(followUp)), /*followUp=*/true);
+    return apply(skill, targets, /*followUp=*/false);
   }
-  if (!applySkill()) return false;
+  if (!apply(skill, targets, /*followUp=*/false)) return false;
   if (!isSkill(followUp)) return true;
-  if (policyOf(followUp) == policy) return applyFollowUp(targets);
+  if (policyOf(followUp) == policy) return apply(followUp, targets, /*followUp=*/true);
   const BattleTargets others = pickTargets(caster, policyOf(followUp));
-  return !others.empty() && applyFollowUp(others);
+  return !others.empty() && apply(followUp, others, /*followUp=*/true);
 }
 
 bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill) {
