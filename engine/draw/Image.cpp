@@ -7,6 +7,7 @@
 #include "engine/Content.h"
 #include "engine/Files.h"
 #include "engine/Owned.h"
+#include "engine/draw/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
   if (!measure(bytes)) return std::nullopt;
+  if (auto image = PngDecoder::decodeCommon(bytes)) return image;
   SdlSurface surface(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
   // A palette or a colour key needs a second surface; the rest is converted in one pass.
