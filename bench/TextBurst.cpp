@@ -1,10 +1,10 @@
 // text-burst: the longest frame, in milliseconds of this thread's processor time, when a scroll
 // list gets 100 new lines of mixed Chinese and Latin text, none of whose letters were drawn before,
 // all at once, with every frame drawn short of filling its pixels. The list shows what fits in it,
-// over its frame, which was drawn before the lines came, as on any screen.
+// under the screen's title and over its frame, both drawn before the lines came, as on any screen.
 //
 // All 100 lines are measured as they are set, from the font's tables; only the letters of the
-// lines in view are loaded and rendered, once each. This reads about 8 ms. Measuring each letter
+// lines in view are loaded and rendered, once each. This reads about 7 ms. Measuring each letter
 // by loading it, as when `FontTables::advance` answers none, sends it over: about 23 ms.
 
 #include <fmt/core.h>
@@ -77,9 +77,13 @@ int main() {
     renderer.endFrame();
     return threadMilliseconds() - start;
   };
-  // The font is open and the list's frame drawn before the lines come.
+  // The font is open, and the list's frame and the screen's title, in letters that the lines do
+  // not have, are drawn before the lines come.
   const TextStyle style{.size = 22, .align = Align::Left};
   Label::create("Ready", style);
+  auto* title = Label::create("消息", {.size = 30});
+  title->setPosition({450, 590});
+  director->scene()->addChild(title);
   auto* list = make<ListView>();
   list->setSize({700, 560});
   list->setPosition({100, 20});

@@ -104,8 +104,9 @@ void TextBlock::layOut() const {
   for (const Line line : lines) {
     Vec2 pen{indent(m_style.align, m_size.width - widthOf(line, *m_font)), -m_size.height};
     for (const char32_t code : line) {
-      m_letters.push_back({code, pen});
-      pen.x += m_font->advance(code);
+      const float advance = m_font->advance(code);
+      m_letters.push_back({code, pen, advance});
+      pen.x += advance;
     }
     m_size.height += m_font->lineHeight();
   }
@@ -138,7 +139,16 @@ void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline,
   // Where the window has nearly the stage's shape, letters keep theirs and so stay crisp.
   const bool keepsShape = m_font->isScalable() && std::min(across, up) > kNearlyAlike * density;
   const Vec2 unstretch = keepsShape ? Vec2{density / across, density / up} : Vec2{1, 1};
-  for (const auto& [code, pen] : m_letters) {
+  // A letter outside the clip is neither rendered nor drawn. What juts out of its place stays
+  // within a line of it, besides the outline.
+  const Rect visible = renderer.visibleBox(paint.transform);
+  const float lineHeight = m_font->lineHeight();
+  const float margin = lineHeight + outline;
+  for (const auto& [code, pen, advance] : m_letters) {
+    const Vec2 corner = topLeft + pen;
+    const Rect reach{{corner.x - margin, corner.y - lineHeight - margin},
+                     {advance + 2 * margin, lineHeight + 2 * margin}};
+    if (!reach.intersects(visible)) continue;
     const Font::Glyph* glyph = m_font->glyph(code, density, outline);
     if (!glyph) continue;
     const auto [width, height] = glyph->box.size.at(unstretch);

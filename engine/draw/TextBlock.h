@@ -53,6 +53,7 @@ class TextBlock {
     char32_t code;
     /// The upper left corner of its place on the line, from that of the block.
     Vec2 pen;
+    float advance;
   };
 
   void layOut() const;

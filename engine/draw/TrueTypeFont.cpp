@@ -53,9 +53,13 @@ Shape grown(const Shape& shape, float radius) {
       const double weight = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0);
       for (int y = 0; weight > 0 && y < shape.height; ++y) {
         const uint8_t* from = &shape.alpha[static_cast<size_t>(y * shape.width)];
+        uint8_t* to = &result.at(margin + dx, y + margin + dy);
+        if (reach == 0) {
+          std::copy_n(from, shape.width, to);
+          continue;
+        }
         for (int x = 0; x < shape.width; ++x) {
-          uint8_t& alpha = result.at(x + margin + dx, y + margin + dy);
-          alpha = std::max(alpha, static_cast<uint8_t>(from[x] * weight));
+          to[x] = std::max(to[x], static_cast<uint8_t>(from[x] * weight));
         }
       }
     }
@@ -129,13 +133,17 @@ Shape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
   }
   if (first >= last) return {};
   Shape shape{last - first, lastRow - firstRow, {}, left + first, top - firstRow};
-  shape.alpha.reserve(static_cast<size_t>(shape.width * shape.height));
+  shape.alpha.resize(static_cast<size_t>(shape.width * shape.height));
   const int brightest = std::max(1, bitmap.num_grays - 1);
-  for (int y = firstRow; y < lastRow; ++y) {
-    const FT_Byte* pixels = row(y);
-    for (int x = first; x < last; ++x) {
-      shape.alpha.push_back(brightest == 255 ? pixels[x]
-                                             : static_cast<uint8_t>(pixels[x] * 255 / brightest));
+  auto to = shape.alpha.begin();
+  for (int y = firstRow; y < lastRow; ++y, to += shape.width) {
+    const FT_Byte* from = row(y) + first;
+    if (brightest == 255) {
+      std::copy_n(from, shape.width, to);
+    } else {
+      std::transform(from, from + shape.width, to, [brightest](FT_Byte level) {
+        return static_cast<uint8_t>(level * 255 / brightest);
+      });
     }
   }
   return shape;

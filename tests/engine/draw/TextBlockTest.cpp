@@ -71,6 +71,30 @@ TEST_F(TextBlockTest, AnInvisibleCharacterTakesItsRoomAndShowsNothing) {
   EXPECT_EQ(count(kWhite), letters);
 }
 
+TEST_F(TextBlockTest, ShowsAllThatItsClipLetsThrough) {
+  // Across the lower two lines and the letters of each, but well away from the first.
+  const Rect clip{{25, 40}, {60, 30}};
+  const auto inClip = [&] {
+    int covered = 0;
+    for (int y = 40; y < 70; ++y) {
+      for (int x = 25; x < 85; ++x) covered += pixel(x, y) == kGreen;
+    }
+    return covered;
+  };
+  const TextBlock text = block("H汉\nH汉\nH汉", {.size = 40, .outline = 3, .edgeColor = kRed});
+  renderText(text, kGreen);
+  const int shown = inClip();
+  EXPECT_GT(shown, 100);
+
+  render([&] {
+    renderer.pushClip(clip, {});
+    text.draw(renderer, {10, 10}, {.color = kGreen});
+    renderer.popClip();
+  });
+  EXPECT_EQ(inClip(), shown);
+  EXPECT_EQ(count(kGreen), shown);
+}
+
 TEST_F(TextBlockTest, IsRenderedAtTheWindowsResolution) {
   renderText(block("H", {.size = 40}));
   const auto fullyCovered = count(kWhite);
