@@ -42,6 +42,14 @@ Rect boundsOf(const QuadBatch::Quad& quad) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
+/// The part of the quad's box inside `within`.
+Rect boundsOf(const QuadBatch::Quad& quad, const Rect& within) {
+  const Rect box = boundsOf(quad);
+  const Vec2 low{std::max(box.left(), within.left()), std::max(box.bottom(), within.bottom())};
+  const Vec2 high{std::min(box.right(), within.right()), std::min(box.top(), within.top())};
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Rect unite(const Rect& a, const Rect& b) {
   const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
   const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
@@ -73,6 +81,8 @@ void QuadBatch::createBuffers() {
 
 void QuadBatch::begin(Size surface) {
   m_surface = surface;
+  m_scissor = {{}, surface};
+  m_appliedScissor.reset();
   m_drawCalls = 0;
   m_usedShader = nullptr;
   m_boundStorage = nullptr;
@@ -85,6 +95,15 @@ void QuadBatch::begin(Size surface) {
   describeAttribute(Shader::kGrey, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, grey));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::applyScissor() {
+  if (m_appliedScissor == m_scissor) return;
+  m_appliedScissor = m_scissor;
+  glScissor(static_cast<GLint>(m_scissor.left()), static_cast<GLint>(m_scissor.bottom()),
+            static_cast<GLsizei>(m_scissor.size.width),
+            static_cast<GLsizei>(m_scissor.size.height));
 }
 
 void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
@@ -108,7 +127,7 @@ const Rect& QuadBatch::extentOf(Run& run) {
 }
 
 bool QuadBatch::covers(Run& run, const Rect& box) {
-  if (!overlap(extentOf(run), box)) return false;
+  if (!overlap(run.scissor, box) || !overlap(extentOf(run), box)) return false;
   return std::ranges::any_of(run.quads,
                              [&](const Quad& quad) { return overlap(boundsOf(quad), box); });
 }
@@ -117,7 +136,7 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
                                   const Quad& quad) {
   const void* storage = texture->storage();
   const auto isOfItsKind = [&](const Run& run) {
-    return run.storage == storage && run.shader == &shader;
+    return run.storage == storage && run.shader == &shader && run.scissor == m_scissor;
   };
   const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
   size_t earliest = oldest;
@@ -129,7 +148,7 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
   // later runs stay open to what comes next. A run of its kind is passed only when the box around
   // all of it is clear, which costs nothing once that box is known.
   if (earliest < m_runCount) {
-    const Rect bounds = boundsOf(quad);
+    const Rect bounds = boundsOf(quad, m_scissor);
     Run* found = nullptr;
     for (size_t i = m_runCount; i-- > earliest;) {
       Run& run = m_runs[i];
@@ -147,6 +166,7 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
   run.texture = texture;
   run.storage = storage;
   run.shader = &shader;
+  run.scissor = m_scissor;
   run.bounded = 0;
   return run;
 }
@@ -163,7 +183,10 @@ void QuadBatch::flush() {
   }
 
   size_t first = 0;
+  const Rect scissor = m_scissor;
   for (Run& run : runs) {
+    m_scissor = run.scissor;
+    applyScissor();
     if (run.shader != m_usedShader) {
       run.shader->use(m_surface);
       m_usedShader = run.shader;
@@ -183,6 +206,7 @@ void QuadBatch::flush() {
     run.quads.clear();
     run.texture = nullptr;
   }
+  m_scissor = scissor;
   m_runCount = 0;
   m_quadCount = 0;
   m_textures.clear();

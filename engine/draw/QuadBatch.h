@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -13,9 +14,9 @@ class Shader;
 class Texture;
 
 /// Gathers quads into as few draw calls as it can without changing the picture. Quads whose
-/// textures share storage and that share a shader form a run; a quad joins the earliest run of its
-/// kind that nothing drawn since overlaps. A flush uploads every run at once, and sets the
-/// program and the texture only when they change.
+/// textures share storage and that share a shader and a scissor box form a run; a quad joins the
+/// earliest run of its kind that nothing drawn since overlaps. A flush uploads every run at once,
+/// and sets the program, the texture and the scissor box only when they change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -36,6 +37,10 @@ class QuadBatch {
 
   /// Sets up the context for a frame of that many pixels.
   void begin(Size surface);
+  /// Where the quads added from now on may draw, in whole pixels; at first the whole surface.
+  void clip(const Rect& scissor) { m_scissor = scissor; }
+  /// Gives the context that box now, for what is drawn other than through the batch.
+  void applyScissor();
   void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
   /// Draws all that was added. Whatever is drawn next goes over it.
   void flush();
@@ -56,6 +61,7 @@ class QuadBatch {
     std::shared_ptr<Texture> texture;
     const void* storage = nullptr;
     Shader* shader = nullptr;
+    Rect scissor;
     std::vector<Quad> quads;
     /// Around the first `bounded` quads, in pixels; it is brought up to date when a later quad
     /// looks back past the run, so that a quad that joins the last run costs nothing more.
@@ -78,10 +84,12 @@ class QuadBatch {
   /// Every texture of the quads to flush, for they may be all that holds one.
   std::vector<std::shared_ptr<Texture>> m_textures;
   Size m_surface;
+  Rect m_scissor;
   int m_drawCalls = 0;
   /// What the context was last given in this frame.
   Shader* m_usedShader = nullptr;
   const void* m_boundStorage = nullptr;
+  std::optional<Rect> m_appliedScissor;
   GlObject m_vertexBuffer;
   GlObject m_indexBuffer;
 };

@@ -88,10 +88,11 @@ void Renderer::beginFrame(int width, int height) {
   m_clips = {Clip{{{}, surface}}};
 
   glViewport(0, 0, m_width, m_height);
+  m_batch.begin(surface);
   applyClip();
+  m_batch.applyScissor();
   glClearColor(0, 0, 0, 1);
   if (m_batch.rasterizing) glClear(GL_COLOR_BUFFER_BIT);
-  m_batch.begin(surface);
 }
 
 void Renderer::endFrame() { m_batch.flush(); }
@@ -209,10 +210,10 @@ void Renderer::pushClip(const Rect& box, const Transform& transform) {
     pushClip([&] { fillRect(box, Paint{transform}); }, false);
     return;
   }
-  m_batch.flush();
+  // The batch draws each run in its own scissor box, so that none has to be drawn yet.
   const Clip outer = m_clips.back();
   m_clips.push_back({scissorOf((m_toPixels * transform).apply(box), outer.scissor), outer.stencil});
-  applyClip();
+  m_batch.clip(m_clips.back().scissor);
 }
 
 void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
@@ -225,6 +226,7 @@ void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
   }
 
   m_drawingMask = true;
+  m_batch.applyScissor();
   if (outer.stencil == 0 && m_batch.rasterizing) glClear(GL_STENCIL_BUFFER_BIT);
   glEnable(GL_STENCIL_TEST);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -244,9 +246,10 @@ void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
 }
 
 void Renderer::popClip() {
-  m_batch.flush();
   const int inner = m_clips.back().stencil;
   m_clips.pop_back();
+  if (m_clips.back().stencil == inner) return m_batch.clip(m_clips.back().scissor);
+  m_batch.flush();
   // The outermost mask leaves its marks behind: the next one clears them.
   if (const int outer = m_clips.back().stencil; outer != inner && outer != 0) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -263,9 +266,7 @@ void Renderer::fillStencil() {
 
 void Renderer::applyClip() {
   const auto& [scissor, stencil] = m_clips.back();
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(scissor.left()), static_cast<GLint>(scissor.bottom()),
-            static_cast<GLsizei>(scissor.size.width), static_cast<GLsizei>(scissor.size.height));
+  m_batch.clip(scissor);
   if (m_drawingMask) return;
 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

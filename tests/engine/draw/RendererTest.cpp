@@ -138,6 +138,33 @@ TEST_F(RendererTest, StretchedRegionsAndNineSlicesTakeNothingFromTheirNeighbours
   EXPECT_EQ(count(kBlue), 20 * 2);
 }
 
+TEST_F(RendererTest, WhatABoxClipsIsDrawnInTheSameBatchesAsTheRest) {
+  const auto fill = [&](float x, Color color) {
+    renderer.fillRect({{x, 0}, {10, 10}}, {.color = color});
+  };
+  render([&] {
+    fill(0, kBlue);
+    renderer.pushClip({{0, 0}, {25, 5}}, {});
+    fill(10, kRed);
+    fill(20, kRed);
+    renderer.pushClip({{0, 0}, {100, 100}}, {});
+    fill(20, kGreen);
+    renderer.popClip();
+    renderer.popClip();
+    fill(30, kBlue);
+    renderer.pushClip({{0, 0}, {25, 5}}, {});
+    fill(40, kRed);
+    renderer.popClip();
+    fill(50, kWhite);
+  });
+  EXPECT_EQ(count(kBlue), 2 * 100);
+  EXPECT_EQ(count(kRed), 10 * 5);
+  EXPECT_EQ(count(kGreen), 5 * 5) << "an inner clip is cut by the outer";
+  EXPECT_EQ(count(kWhite), 100);
+  EXPECT_EQ(pixel(12, 7), kBlack);
+  EXPECT_EQ(renderer.drawCalls(), 2) << "the plain fills and those in the one box";
+}
+
 TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
   auto* outer = show(ClipNode::create(Polygon::createRect({{0, 0}, {100, 100}})));
   auto* hole = ClipNode::create(Polygon::createRect({{90, 90}, {50, 50}}));
