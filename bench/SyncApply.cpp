@@ -2,7 +2,8 @@
 // of the same records alone, each into a message of its own. The two take turns in rounds, so that
 // a change in the machine's load meets both.
 //
-// Parsing each record into a new message, as before the decoder reused one, puts it at about 1.1.
+// Reading the records with protobuf's parser, as before they were decoded straight into the
+// wrappers, puts it at about 0.75; parsing each into a new message too, at about 1.1.
 
 #include <benchmark/benchmark.h>
 #include <dbsync.pb.h>

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <stdexcept>
 #include <string_view>
 
 namespace wrappergen {
@@ -30,6 +32,9 @@ class {0};
   /// False, with nothing changed, when the bytes are no such message.
   bool fromArray(const void* data, std::size_t length);
   std::string toString() const;
+  /// Reads the fields from `at` up to `end` into this fresh wrapper: the end, or null where the
+  /// reader declines them (WireFormat.h).
+  const char* readFields(const char* at, const char* end);
 
   bool operator==(const {0}Wraper&) const = default;
 }};
@@ -39,6 +44,7 @@ constexpr std::string_view kConversionsSource = R"({0}
 #include <netmsg.pb.h>
 
 #include "cscommon/protocol/Conversions.h"
+#include "cscommon/protocol/WireFormat.h"
 #include "cscommon/protocol/{1}.h"
 {2})";
 
@@ -52,10 +58,22 @@ void {0}Wraper::init([[maybe_unused]] const {0}& message) {{
 }}
 
 bool {0}Wraper::fromArray(const void* data, std::size_t length) {{
-  return wrapper::parse<{0}>(*this, data, length);
+  return wrapper::decode(*this, data, length) || wrapper::parse<{0}>(*this, data, length);
 }}
 
 std::string {0}Wraper::toString() const {{ return toPB().SerializeAsString(); }}
+
+const char* {0}Wraper::readFields(const char* at, const char* end) {{
+{3}  while (at != end) {{
+    uint32_t tag = 0;
+    at = wrapper::readTag(at, end, tag);
+    switch (tag) {{
+{4}      default: at = wrapper::skip(at, end, tag);
+    }}
+    if (!at) return nullptr;
+  }}
+  return at;
+}}
 )";
 
 constexpr std::string_view kSyncedValuesHeader = R"({0}#pragma once
@@ -105,6 +123,9 @@ constexpr std::string_view kAllMessagesHeader = R"({0}#pragma once
 using AllRequests = std::tuple<{1}>;
 using AllReplies = std::tuple<{2}>;
 )";
+
+/// The names of the locals in `readFields`, which no field may have.
+const std::set<std::string, std::less<>> kReadingNames = {"at", "end", "tag", "given", "seen"};
 
 /// The wrappers of the messages whose names start with `prefix` share a header and a source.
 struct Family {
@@ -192,9 +213,56 @@ std::string toMessage(const Field& field) {
   return fmt::format("  for (const auto& entry : {}) {};\n", field.name, append);
 }
 
+/// What the reading of a message's fields remembers from one of their entries to the next: how
+/// many entries of each list were given, and whether each record was seen.
+std::string readingState(const Message& message) {
+  std::string given;
+  std::string seen;
+  for (const Field& field : message.fields) {
+    if (kReadingNames.contains(field.name)) {
+      throw std::runtime_error(message.name + "." + field.name + " has the name of a local");
+    }
+    if (field.length > 0) given += fmt::format(" std::size_t {} = 0;", field.name);
+    if (field.length == 0 && !field.record.empty())
+      seen += fmt::format(" bool {} = false;", field.name);
+  }
+  std::string state;
+  if (!given.empty()) state += fmt::format("  struct {{{} }} given;\n", given);
+  if (!seen.empty()) state += fmt::format("  struct {{{} }} seen;\n", seen);
+  return state;
+}
+
+/// The tags that a field is read from: a number's as a varint, anything else's length-delimited,
+/// and a list of numbers also packed.
+std::string readingCases(const Field& field) {
+  constexpr int kVarint = 0;
+  constexpr int kLengthDelimited = 2;
+  const auto tag = [&](int wireType) { return field.number << 3 | wireType; };
+  const bool isNumber = field.record.empty() && field.type != "std::string";
+  const int ownTag = tag(isNumber ? kVarint : kLengthDelimited);
+  if (field.length == 0) {
+    return field.record.empty()
+               ? fmt::format("      case {}: at = wrapper::read(at, end, {}); break;\n", ownTag,
+                             field.name)
+               : fmt::format(
+                     "      case {0}: at = wrapper::readOnce(at, end, {1}, seen.{1}); break;\n",
+                     ownTag, field.name);
+  }
+  std::string cases =
+      fmt::format("      case {0}: at = wrapper::append(at, end, {1}, given.{1}); break;\n", ownTag,
+                  field.name);
+  if (isNumber) {
+    cases +=
+        fmt::format("      case {0}: at = wrapper::appendPacked(at, end, {1}, given.{1}); break;\n",
+                    tag(kLengthDelimited), field.name);
+  }
+  return cases;
+}
+
 std::string conversions(const Message& message) {
   return fmt::format(kConversions, message.name, join(message.fields, fromMessage),
-                     join(message.fields, toMessage));
+                     join(message.fields, toMessage), readingState(message),
+                     join(message.fields, readingCases));
 }
 
 std::string syncedValuesHeader(const std::vector<Field>& values) {
