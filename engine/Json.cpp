@@ -30,12 +30,15 @@ Json convert(const rapidjson::Value& value, int depth) {
   if (value.IsNull() || depth == kDeepest) return {};
   if (value.IsArray()) {
     Json::Array items;
+    items.reserve(value.Size());
     for (const auto& item : value.GetArray()) items.push_back(convert(item, depth + 1));
     return Json(std::move(items));
   }
   Json::Object members;
+  members.reserve(value.MemberCount());
   for (const auto& member : value.GetObject()) {
-    members.push_back({member.name.GetString(), convert(member.value, depth + 1)});
+    members.push_back({std::string(member.name.GetString(), member.name.GetStringLength()),
+                       convert(member.value, depth + 1)});
   }
   return Json(std::move(members));
 }

@@ -28,6 +28,9 @@ constexpr std::string_view kKnownKeys[] = {
     "size",       "slice",      "slot",       "style",        "tag",      "text",    "textColor",
     "touchable",  "trackImage", "type",       "visible",      "wrap",     "z"};
 
+// In order, so that a key is looked up by halves.
+static_assert(std::ranges::is_sorted(kKnownKeys));
+
 constexpr float kMiddle = 0.5f;
 
 Vec2 toVec2(const Json& pair, Vec2 fallback = {}) {
@@ -316,7 +319,7 @@ Node* buildNodes(const Blueprint& blueprint, std::string_view file, const TextSo
 
 void reportUnknownKeys(const Blueprint& blueprint, std::string_view file) {
   for (const auto& member : blueprint.keys.members()) {
-    if (std::ranges::find(kKnownKeys, member.key) != std::end(kKnownKeys)) continue;
+    if (std::ranges::binary_search(kKnownKeys, std::string_view(member.key))) continue;
     Content::report(file, fmt::format("the key \"{}\" means nothing", member.key));
   }
   for (const Blueprint& child : blueprint.children) reportUnknownKeys(child, file);
