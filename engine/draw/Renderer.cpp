@@ -78,7 +78,9 @@ Rect scissorOf(const Rect& box, const Rect& within) {
 
 }  // namespace
 
-Renderer::Renderer() : m_white(Picture::of(std::make_shared<Texture>(Image(1, 1, kWhite)))) {}
+Renderer::Renderer()
+    : m_white(Picture::of(std::make_shared<Texture>(Image(1, 1, kWhite)))),
+      m_whiteApart(Picture::of(Texture::apart(Image(1, 1, kWhite)))) {}
 
 void Renderer::beginFrame(int width, int height) {
   m_width = std::max(width, 1);
@@ -185,14 +187,20 @@ void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const
   }
 }
 
-void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(m_white, box, paint); }
+const Picture& Renderer::white() const {
+  // On its page a fill joins the batches of small pictures. Until a picture needs that page, as
+  // on a splash of colour and a large picture, a white of its own spares making a large texture.
+  return m_white.texture->hasStorage() ? m_white : m_whiteApart;
+}
+
+void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(white(), box, paint); }
 
 void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   const Transform transform = m_toPixels * paint.transform;
-  const Texture& white = *m_white.texture;
-  const Size storage = white.storageSize();
-  const Vec2 texCoord{(white.storageCorner().x + 0.5f) / storage.width,
-                      (white.storageCorner().y + 0.5f) / storage.height};
+  const std::shared_ptr<Texture>& white = this->white().texture;
+  const Size storage = white->storageSize();
+  const Vec2 texCoord{(white->storageCorner().x + 0.5f) / storage.width,
+                      (white->storageCorner().y + 0.5f) / storage.height};
   const auto vertex = [&](Vec2 corner) {
     return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint), greyOf(paint)};
   };
@@ -200,7 +208,7 @@ void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   // with its last corner twice.
   for (const Triangle& triangle : triangulate(corners)) {
     m_batch.add(
-        m_white.texture, shaderOf(paint),
+        white, shaderOf(paint),
         {vertex(triangle[0]), vertex(triangle[1]), vertex(triangle[2]), vertex(triangle[2])});
   }
 }

@@ -64,8 +64,11 @@ class Renderer {
   void fillStencil();
   void applyClip();
 
+  const Picture& white() const;
+
   QuadBatch m_batch;
   Picture m_white;
+  Picture m_whiteApart;
   int m_width = 0;
   int m_height = 0;
   Transform m_toPixels;

@@ -51,6 +51,14 @@ std::shared_ptr<Texture> Texture::alphaOnly(int width, int height, std::vector<u
   return std::shared_ptr<Texture>(new Texture(Alpha{}, width, height, std::move(alpha)));
 }
 
+std::shared_ptr<Texture> Texture::apart(Image image) {
+  return std::shared_ptr<Texture>(new Texture(Apart{}, std::move(image)));
+}
+
+Texture::Texture(Apart, Image image) : m_size(image.size()), m_pixels(std::move(image)) {
+  m_pixels.premultiply();
+}
+
 Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image)) {
   m_pixels.premultiply();
   if (auto place = TexturePage::reserve(m_pixels.width(), m_pixels.height())) {

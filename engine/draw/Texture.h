@@ -24,6 +24,9 @@ class Texture {
   /// White, with the opacity of each pixel, row by row from the top; it keeps one byte a pixel.
   static std::shared_ptr<Texture> alphaOnly(int width, int height, std::vector<uint8_t> alpha);
 
+  /// On a texture of its own rather than on a page.
+  static std::shared_ptr<Texture> apart(Image image);
+
   explicit Texture(Image image);
   /// From the bytes of a picture file whose header states `size`.
   Texture(std::string_view file, std::string bytes, Size size);
@@ -48,6 +51,8 @@ class Texture {
     if (m_page) return m_page->isLost() || m_pageGeneration != m_page->generation();
     return m_object.name() == 0;
   }
+  /// Whether OpenGL holds the texture that it lies on already, so that drawing it makes none.
+  bool hasStorage() const { return m_page ? !m_page->isLost() : m_object.name() != 0; }
   /// The OpenGL texture that holds the pixels; textures with the same one can be drawn together.
   const void* storage() const {
     return m_page ? static_cast<const void*>(m_page.get()) : static_cast<const void*>(this);
@@ -66,6 +71,8 @@ class Texture {
 
  private:
   struct Alpha {};
+  struct Apart {};
+  Texture(Apart, Image image);
   Texture(Alpha, int width, int height, std::vector<uint8_t> alpha);
 
   void create();

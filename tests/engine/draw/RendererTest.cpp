@@ -94,31 +94,53 @@ TEST_F(RendererTest, SmallPicturesLettersAndFillsShareABatchAndStayApart) {
   };
 
   draw();
-  EXPECT_EQ(renderer.drawCalls(), 1);
   EXPECT_EQ(count(kRed), 2 * 100 * 100);
   EXPECT_EQ(count(kGreen), 100 * 100) << "stretched, each takes nothing from its neighbours";
-
   const Image before = frame;
+  draw();
+  EXPECT_EQ(renderer.drawCalls(), 1) << "once their page is made";
+
   surface->rebuildContext();
   draw();
   EXPECT_TRUE(frame == before);
 }
 
+TEST_F(RendererTest, AFillMakesNoPageThatNoPictureNeeds) {
+  writeSquares("red.png", 2, {{kRed}});
+  const Picture red = Picture::load("red.png");
+  const auto fill = [&] { renderer.fillRect({{0, 0}, {10, 10}}, {.color = kBlue}); };
+  render(fill);
+  EXPECT_EQ(pixel(5, 5), kBlue);
+  EXPECT_FALSE(red.texture->hasStorage()) << "the fill's page, which the picture shares";
+
+  render([&] {
+    fill();
+    renderer.drawPicture(red, {{10, 0}, {10, 10}}, {});
+  });
+  EXPECT_TRUE(red.texture->hasStorage());
+  EXPECT_EQ(count(kBlue), 100);
+  EXPECT_EQ(count(kRed), 100);
+}
+
 TEST_F(RendererTest, BlendsTintsAddsAndGreys) {
   writeSquares("half.png", 10, {{{255, 0, 0, 128}}});
   const Picture half = Picture::load("half.png");
-  render([&] {
-    renderer.fillRect({{0, 0}, {100, 10}}, {.color = kBlue});
-    renderer.drawPicture(half, {{0, 0}, {10, 10}}, {});
-    renderer.drawPicture(half, {{10, 0}, {10, 10}}, {.color = {.a = 128}});
-    renderer.drawPicture(half, {{20, 0}, {10, 10}}, {.blend = Blend::Additive});
-    renderer.fillRect({{30, 0}, {10, 10}}, {.color = kRed, .grey = true});
-  });
+  const auto draw = [&] {
+    render([&] {
+      renderer.fillRect({{0, 0}, {100, 10}}, {.color = kBlue});
+      renderer.drawPicture(half, {{0, 0}, {10, 10}}, {});
+      renderer.drawPicture(half, {{10, 0}, {10, 10}}, {.color = {.a = 128}});
+      renderer.drawPicture(half, {{20, 0}, {10, 10}}, {.blend = Blend::Additive});
+      renderer.fillRect({{30, 0}, {10, 10}}, {.color = kRed, .grey = true});
+    });
+  };
+  draw();
   EXPECT_THAT(pixel(5, 5), IsAbout(Color{128, 0, 127}));
   EXPECT_THAT(pixel(15, 5), IsAbout(Color{64, 0, 191}));
   EXPECT_THAT(pixel(25, 5), IsAbout(Color{128, 0, 255}));
   EXPECT_THAT(pixel(35, 5), IsAbout(Color{76, 76, 76}));
-  EXPECT_EQ(renderer.drawCalls(), 1) << "grey is drawn with the plain look";
+  draw();
+  EXPECT_EQ(renderer.drawCalls(), 1) << "grey is drawn with the plain look, once the page is made";
 }
 
 TEST_F(RendererTest, StretchedRegionsAndNineSlicesTakeNothingFromTheirNeighbours) {
