@@ -1,7 +1,9 @@
 // Feeds the same bytes, as each kind of content file, to the engine's readers: layouts, armatures,
-// maps, property lists (sprite sheets, animations, particles) and bitmap fonts.
+// maps, property lists (sprite sheets, animations, particles), bitmap fonts and pictures.
 
 #include <unistd.h>
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "engine/draw/Font.h"
 #include "engine/draw/FrameAnimation.h"
 #include "engine/draw/Particles.h"
+#include "engine/draw/PngDecoder.h"
 #include "engine/draw/SpriteSheet.h"
 #include "engine/draw/TextBlock.h"
 #include "engine/layout/Layouts.h"
@@ -45,6 +48,36 @@ void write(const char* name, std::string_view bytes) {
   std::ofstream(folder() / name, std::ios::binary) << bytes;
 }
 
+uint32_t bigEndian(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+/// The bytes with the checksum of every whole chunk made right, so that a changed picture reaches
+/// the inflater and the row filters rather than stopping at the first checksum.
+std::string withSoundChecksums(std::string bytes) {
+  constexpr size_t kSignature = 8;
+  for (size_t at = kSignature; at + 12 <= bytes.size();) {
+    const uint32_t length = bigEndian(bytes, at);
+    if (length > bytes.size() - at - 12) break;
+    const auto sum = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4));
+    for (size_t i = 0; i < 4; ++i) {
+      bytes[at + 8 + length + i] = static_cast<char>(sum >> (24 - 8 * i));
+    }
+    at += 12 + length;
+  }
+  return bytes;
+}
+
+void decodeAsPicture(std::string_view bytes) {
+  const std::string mended = withSoundChecksums(std::string(bytes));
+  if (const auto image = engine::PngDecoder::decodeCommon(mended)) {
+    if (image->pixels().empty()) std::abort();
+  }
+}
+
 void readAsEveryKind() {
   engine::Director& director = *engine::Director::instance();
   director.stage().addChild(engine::Layouts::loadScene("f.json"));
@@ -67,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (const char* name : {"f.json", "f.tmx", "f.plist", "f.fnt"}) write(name, bytes);
   readAsEveryKind();
+  decodeAsPicture(bytes);
   engine::Director::instance()->reset();
   engine::Content::purgeCaches();
   engine::Content::purgeCaches();
