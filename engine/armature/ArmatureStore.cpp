@@ -17,6 +17,8 @@ struct LoadedFile {
   std::string path;
   /// None when the file is damaged.
   std::vector<SkeletonPtr> skeletons;
+  /// What `hold` handed out: the skeletons once more.
+  std::weak_ptr<const std::vector<SkeletonPtr>> holder;
 
   SkeletonPtr find(std::string_view name) const {
     const auto found = std::ranges::find(skeletons, name, &Skeleton::name);
@@ -27,13 +29,15 @@ struct LoadedFile {
 /// The newest first.
 std::vector<LoadedFile>& files() {
   static std::vector<LoadedFile> loaded = [] {
-    Content::onPurge(unloadAll);
+    Content::onPurge([] {
+      std::erase_if(files(), [](const LoadedFile& file) { return file.holder.expired(); });
+    });
     return std::vector<LoadedFile>();
   }();
   return loaded;
 }
 
-const LoadedFile& loaded(std::string_view file) {
+LoadedFile& loaded(std::string_view file) {
   const auto known = std::ranges::find(files(), file, &LoadedFile::path);
   if (known != files().end()) return *known;
   LoadedFile fresh{std::string(file)};
@@ -59,6 +63,14 @@ bool isInDamagedFile(std::string_view name) {
 }  // namespace
 
 void load(std::string_view file) { loaded(file); }
+
+std::shared_ptr<const void> hold(std::string_view file) {
+  LoadedFile& source = loaded(file);
+  if (auto holder = source.holder.lock()) return holder;
+  auto holder = std::make_shared<const std::vector<SkeletonPtr>>(source.skeletons);
+  source.holder = holder;
+  return holder;
+}
 
 void loadAsync(std::string_view file, std::function<void()> done) {
   Director::instance()->post([file = std::string(file), done = std::move(done)] {

@@ -8,12 +8,15 @@ namespace engine {
 
 struct Skeleton;
 
-/// The armature files that are loaded. `Content::purgeCaches` unloads them all; live armatures keep
-/// what they use.
+/// The armature files that are loaded. `Content::purgeCaches` unloads all but those that are held;
+/// live armatures keep what they use.
 namespace ArmatureStore {
 
 /// Does nothing for a file that is loaded. A missing or damaged one is reported.
 void load(std::string_view file);
+/// Loads the file, which then stays loaded through purges for as long as the result lives. It also
+/// holds the armatures, and with them their pictures, should the file be unloaded.
+std::shared_ptr<const void> hold(std::string_view file);
 /// Loads the file at the start of the next frame and then calls `done`, once, even if that failed.
 void loadAsync(std::string_view file, std::function<void()> done);
 void unload(std::string_view file);

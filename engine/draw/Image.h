@@ -38,6 +38,7 @@ class Image {
   std::span<Color> pixels() { return m_pixels; }
   std::span<const Color> pixels() const { return m_pixels; }
   std::span<Color> row(int y) { return pixels().subspan(y * m_width, m_width); }
+  std::span<const Color> row(int y) const { return pixels().subspan(y * m_width, m_width); }
 
   /// Multiplies each pixel's colour by its opacity, as textures hold it.
   void premultiply();

@@ -6,6 +6,9 @@
 #include <condition_variable>
 #include <deque>
 #include <thread>
+#include <utility>
+
+#include "engine/draw/TexturePage.h"
 
 namespace engine {
 namespace {
@@ -26,42 +29,68 @@ class Workers {
     m_added.notify_one();
   }
 
+  void drop(std::shared_ptr<PendingImage> image) {
+    const std::lock_guard guard(m_lock);
+    m_dropped.push_back(std::move(image));
+    m_added.notify_one();
+  }
+
  private:
   void work(std::stop_token stop) {
     while (!stop.stop_requested()) {
-      if (const auto image = next(stop)) image->get();
+      // A dropped image is let go of here, at the end of the turn.
+      auto [image, isDropped] = next(stop);
+      if (image && !isDropped) image->get();
     }
     SDL_TLSCleanup();
   }
 
-  std::shared_ptr<PendingImage> next(std::stop_token stop) {
+  std::pair<std::shared_ptr<PendingImage>, bool> next(std::stop_token stop) {
     std::unique_lock guard(m_lock);
-    if (!m_added.wait(guard, stop, [this] { return !m_queue.empty(); })) return nullptr;
+    if (!m_added.wait(guard, stop, [this] { return !m_queue.empty() || !m_dropped.empty(); })) {
+      return {};
+    }
+    if (!m_dropped.empty()) {
+      auto image = std::move(m_dropped.front());
+      m_dropped.pop_front();
+      return {std::move(image), true};
+    }
     auto image = m_queue.front().lock();
     m_queue.pop_front();
-    return image;
+    return {std::move(image), false};
   }
 
   std::mutex m_lock;
   std::condition_variable_any m_added;
   std::deque<std::weak_ptr<PendingImage>> m_queue;
+  std::deque<std::shared_ptr<PendingImage>> m_dropped;
   /// Two, so that a background does not hold up the small pictures. Last, so that they end first.
   std::array<std::jthread, 2> m_threads;
 };
 
+Workers& workers() {
+  static Workers workers;
+  return workers;
+}
+
 }  // namespace
 
-std::shared_ptr<PendingImage> PendingImage::start(std::string fileBytes) {
-  static Workers workers;
-  auto image = std::make_shared<PendingImage>(std::move(fileBytes));
-  workers.add(image);
+std::shared_ptr<PendingImage> PendingImage::start(std::string fileBytes, Layout layout) {
+  auto image = std::make_shared<PendingImage>(std::move(fileBytes), layout);
+  workers().add(image);
   return image;
+}
+
+void PendingImage::drop(std::shared_ptr<PendingImage> image) {
+  if (image) workers().drop(std::move(image));
 }
 
 const std::optional<Image>& PendingImage::get() {
   std::call_once(m_decoded, [this] {
     m_image = Image::decode(m_fileBytes);
     if (m_image) m_image->premultiply();
+    if (m_image && m_layout == Layout::Framed) m_image = TexturePage::framed(*m_image);
+    m_isDone.store(true, std::memory_order_release);
   });
   return m_image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,17 +14,31 @@ namespace engine {
 /// building the screen that will draw them.
 class PendingImage {
  public:
+  /// How the pixels are laid out for their texture.
+  enum class Layout {
+    Plain,
+    /// With a copy of the edge pixels around them, as a texture page holds them.
+    Framed,
+  };
+
   /// Queues the work. It is dropped if the result is let go before its turn.
-  static std::shared_ptr<PendingImage> start(std::string fileBytes);
-  explicit PendingImage(std::string fileBytes) : m_fileBytes(std::move(fileBytes)) {}
+  static std::shared_ptr<PendingImage> start(std::string fileBytes, Layout layout);
+  /// Lets go of the image on a worker, since freeing a large one takes a while.
+  static void drop(std::shared_ptr<PendingImage> image);
+  PendingImage(std::string fileBytes, Layout layout)
+      : m_fileBytes(std::move(fileBytes)), m_layout(layout) {}
 
   /// Empty for a damaged file. Waits for a worker that is at it; if none is, decodes here.
   const std::optional<Image>& get();
+  /// Whether `get` returns at once.
+  bool isDone() const { return m_isDone.load(std::memory_order_acquire); }
 
  private:
   std::string m_fileBytes;
+  Layout m_layout;
   std::once_flag m_decoded;
   std::optional<Image> m_image;
+  std::atomic<bool> m_isDone = false;
 };
 
 }  // namespace engine

@@ -97,7 +97,16 @@ void Renderer::beginFrame(int width, int height) {
   if (m_batch.rasterizing) glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::endFrame() { m_batch.flush(); }
+void Renderer::endFrame() {
+  m_batch.flush();
+  prepareAhead();
+}
+
+void Renderer::prepareAhead() {
+  // The next frame's batch sets the program and the texture again before it draws.
+  Texture::uploadAhead();
+  Shader::buildAhead();
+}
 
 Image Renderer::readPixels() const {
   Image image(m_width, m_height);

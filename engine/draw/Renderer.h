@@ -18,7 +18,11 @@ class Renderer {
 
   /// Clears a surface of that many pixels, to which the stage is stretched.
   void beginFrame(int width, int height);
+  /// Draws what is left, and then does `prepareAhead`.
   void endFrame();
+  /// Gives OpenGL what it needs of the pictures and shaders loaded since, ahead of their first
+  /// draw; for a frame that draws nothing, with a context current.
+  void prepareAhead();
   /// The frame that has just ended; to be read before it is presented.
   Image readPixels() const;
 

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/draw/FileCache.h"
@@ -122,6 +124,12 @@ bool link(GlObject& object, const Shader::Source& vertex, const Shader::Source& 
   return linked;
 }
 
+/// The shaders from files that were loaded since the end of the last frame.
+std::vector<std::weak_ptr<Shader>>& waiting() {
+  static std::vector<std::weak_ptr<Shader>> shaders;
+  return shaders;
+}
+
 }  // namespace
 
 std::shared_ptr<Shader> Shader::load(std::string_view vertexFile, std::string_view fragmentFile) {
@@ -133,9 +141,18 @@ std::shared_ptr<Shader> Shader::load(std::string_view vertexFile, std::string_vi
       Content::report(vertex ? fragmentFile : vertexFile, "missing shader");
       return std::make_shared<Shader>(plainVertices(), placeholderFragments());
     }
-    return std::make_shared<Shader>(Source{std::string(vertexFile), *vertex},
-                                    Source{std::string(fragmentFile), *fragment});
+    auto shader = std::make_shared<Shader>(Source{std::string(vertexFile), *vertex},
+                                           Source{std::string(fragmentFile), *fragment});
+    waiting().push_back(shader);
+    return shader;
   });
+}
+
+void Shader::buildAhead() {
+  for (const auto& weak : std::exchange(waiting(), {})) {
+    const auto shader = weak.lock();
+    if (shader && shader->m_program.name() == 0) shader->build();
+  }
 }
 
 Shader& Shader::normal() {

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// A GLSL program for `Node::setShader`; docs/drawing.md lists what it is given. It is compiled
-/// when it is first drawn with, and again after the context was rebuilt.
+/// A GLSL program for `Node::setShader`; docs/drawing.md lists what it is given. One from files is
+/// compiled at the end of the frame that loads it, which builds its screen, or when it is first
+/// drawn with if that comes sooner; and again after the context was rebuilt.
 class Shader {
  public:
   /// The places of "a_position", "a_color", "a_texCoord" and, for the built-in program, "a_grey".
@@ -26,6 +27,9 @@ class Shader {
   static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
   /// Draws each vertex in its picture's colours or, where it says so, in grey.
   static Shader& normal();
+  /// Compiles the shaders that were loaded since the last call and have not been drawn with yet.
+  /// Called at the end of a frame, with its context current.
+  static void buildAhead();
 
   Shader(Source vertex, Source fragment);
 

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/draw/FileCache.h"
@@ -12,9 +14,34 @@
 namespace engine {
 namespace {
 
+constexpr int kAllRows = std::numeric_limits<int>::max();
+
+/// Bytes of pixels given to OpenGL in the frame under way.
+size_t& givenThisFrame() {
+  static size_t bytes = 0;
+  return bytes;
+}
+
+void countGiven(int width, int rows) {
+  givenThisFrame() += static_cast<size_t>(width) * static_cast<size_t>(rows) * sizeof(Color);
+}
+
 void upload(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.pixels().data());
+  countGiven(image.width(), image.height());
+}
+
+/// The textures from files that OpenGL may not have yet, the oldest first.
+std::vector<std::weak_ptr<Texture>>& waiting() {
+  static std::vector<std::weak_ptr<Texture>> textures;
+  return textures;
+}
+
+/// Those of them that are to have their room at the end of the frame.
+std::vector<std::weak_ptr<Texture>>& roomless() {
+  static std::vector<std::weak_ptr<Texture>> textures;
+  return textures;
 }
 
 /// The placeholder, stretched to a size.
@@ -35,16 +62,36 @@ Image placeholderOf(Size size) {
 
 std::shared_ptr<Texture> Texture::load(std::string_view file) {
   static FileCache<Texture> cache;
-  return cache.get(file, [file] {
+  auto loaded = cache.get(file, [file] {
     auto bytes = Files::read(file);
     if (const auto size = bytes ? Image::measure(*bytes) : std::nullopt) {
-      return std::make_shared<Texture>(file, std::move(*bytes), *size);
+      auto texture = std::make_shared<Texture>(file, std::move(*bytes), *size);
+      waiting().push_back(texture);
+      return texture;
     }
     Content::report(file, bytes ? "damaged picture" : "missing picture");
     auto placeholder = std::make_shared<Texture>(Image::placeholder());
     placeholder->m_file = file;
     return placeholder;
   });
+  if (RoomAhead::s_depth > 0 && !loaded->m_fileBytes.empty()) roomless().push_back(loaded);
+  return loaded;
+}
+
+size_t Texture::uploadAhead(size_t budget) {
+  for (const auto& weak : std::exchange(roomless(), {})) {
+    if (const auto texture = weak.lock()) texture->bindRoom();
+  }
+  size_t& given = givenThisFrame();
+  std::erase_if(waiting(), [&](const std::weak_ptr<Texture>& weak) {
+    const auto texture = weak.lock();
+    if (!texture || !texture->needsUpload()) return true;
+    if (given < budget && texture->hasRoom() && texture->isReadyAhead()) {
+      texture->uploadSome(budget - given, given == 0);
+    }
+    return !texture->needsUpload();
+  });
+  return std::exchange(given, 0);
 }
 
 std::shared_ptr<Texture> Texture::alphaOnly(int width, int height, std::vector<uint8_t> alpha) {
@@ -78,16 +125,15 @@ Texture::Texture(Alpha, int width, int height, std::vector<uint8_t> alpha)
 }
 
 Texture::Texture(std::string_view file, std::string bytes, Size size)
-    : m_size(size),
-      m_file(file),
-      m_fileBytes(std::move(bytes)),
-      m_pending(PendingImage::start(m_fileBytes)) {
+    : m_size(size), m_file(file), m_fileBytes(std::move(bytes)) {
   if (auto place =
           TexturePage::reserve(static_cast<int>(size.width), static_cast<int>(size.height))) {
     m_page = std::move(place->page);
     m_pageLeft = place->left;
     m_pageTop = place->top;
   }
+  m_pending = PendingImage::start(
+      m_fileBytes, m_page ? PendingImage::Layout::Framed : PendingImage::Layout::Plain);
 }
 
 Texture::~Texture() {
@@ -114,16 +160,43 @@ void Texture::update(const Image& patch, int left, int top) {
 void Texture::bind() {
   if (m_page) {
     m_page->bind();
-    if (m_staleEnd != 0 || m_pageGeneration != m_page->generation()) writeToPage();
+    if (m_staleEnd != 0 || m_pageGeneration != m_page->generation()) writeToPage(kAllRows);
   } else if (m_object.name() == 0) {
-    create();
+    create(kAllRows);
   } else {
     glBindTexture(GL_TEXTURE_2D, m_object.name());
-    if (m_staleEnd == 0) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_pixels.width(), m_staleEnd - m_staleBegin,
-                    GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.row(m_staleBegin).data());
+    if (m_lacksRows) {
+      giveFileRows(kAllRows);
+    } else if (m_staleEnd != 0) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_pixels.width(),
+                      m_staleEnd - m_staleBegin, GL_RGBA, GL_UNSIGNED_BYTE,
+                      m_pixels.row(m_staleBegin).data());
+      countGiven(m_pixels.width(), m_staleEnd - m_staleBegin);
+    }
   }
   m_staleEnd = 0;
+}
+
+bool Texture::hasRoom() const { return m_page ? !m_page->isLost() : m_object.name() != 0; }
+
+void Texture::bindRoom() {
+  if (m_page) return m_page->bind();
+  if (m_object.name() == 0) return create(0);
+  glBindTexture(GL_TEXTURE_2D, m_object.name());
+}
+
+bool Texture::isReadyAhead() const {
+  return !m_fileBytes.empty() && m_pending && m_pending->isDone();
+}
+
+void Texture::uploadSome(size_t bytes, bool isFirst) {
+  const auto& pixels = m_pending->get();
+  const size_t rowBytes = pixels ? pixels->width() * sizeof(Color) : bytes;
+  const size_t rows = std::min<size_t>(bytes / rowBytes, kAllRows);
+  if (rows == 0 && !isFirst) return;
+  bindRoom();
+  const int count = std::max(static_cast<int>(rows), 1);
+  m_page ? writeToPage(count) : giveFileRows(count);
 }
 
 Image Texture::premultipliedPixels() const {
@@ -134,17 +207,42 @@ Image Texture::premultipliedPixels() const {
   return image;
 }
 
-void Texture::writeToPage() {
-  m_pageGeneration = m_page->generation();
-  if (m_fileBytes.empty()) return m_page->write(premultipliedPixels(), m_pageLeft, m_pageTop);
-  const auto pending = m_pending ? std::move(m_pending) : PendingImage::start(m_fileBytes);
-  const auto& image = pending->get();
-  if (image && image->size() == m_size) return m_page->write(*image, m_pageLeft, m_pageTop);
-  Content::report(m_file, "damaged picture");
-  m_page->write(placeholderOf(m_size), m_pageLeft, m_pageTop);
+const std::optional<Image>& Texture::filePixels() {
+  // The pixels are not kept, so a rebuilt context has them decoded again.
+  if (!m_pending) {
+    m_pending = PendingImage::start(
+        m_fileBytes, m_page ? PendingImage::Layout::Framed : PendingImage::Layout::Plain);
+  }
+  return m_pending->get();
 }
 
-void Texture::create() {
+void Texture::writeToPage(int rows) {
+  const int generation = m_page->generation();
+  if (m_fileBytes.empty()) {
+    m_pageGeneration = generation;
+    m_page->write(premultipliedPixels(), m_pageLeft, m_pageTop);
+    countGiven(static_cast<int>(m_size.width), static_cast<int>(m_size.height));
+    return;
+  }
+  if (m_givenGeneration != generation) {
+    m_rowsGiven = 0;
+    m_givenGeneration = generation;
+  }
+  const auto& framed = filePixels();
+  constexpr auto kFrame = static_cast<float>(TexturePage::kFrame);
+  if (!framed || framed->size() != Size{m_size.width + kFrame, m_size.height + kFrame}) {
+    Content::report(m_file, "damaged picture");
+    m_page->write(placeholderOf(m_size), m_pageLeft, m_pageTop);
+    return finishFile();
+  }
+  const int end = m_rowsGiven + std::min(rows, framed->height() - m_rowsGiven);
+  m_page->writeFramed(*framed, m_pageLeft, m_pageTop, m_rowsGiven, end);
+  countGiven(framed->width(), end - m_rowsGiven);
+  m_rowsGiven = end;
+  if (end == framed->height()) finishFile();
+}
+
+void Texture::create(int rows) {
   GLuint name = 0;
   glGenTextures(1, &name);
   m_object.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
@@ -153,19 +251,41 @@ void Texture::create() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (m_fileBytes.empty()) {
-    upload(premultipliedPixels());
-  } else {
-    uploadFile();
-  }
+  if (m_fileBytes.empty()) return upload(premultipliedPixels());
+  m_rowsGiven = 0;
+  m_lacksRows = true;
+  if (rows == kAllRows) return giveFileRows(rows);
+  const auto width = static_cast<GLsizei>(m_size.width);
+  const auto height = static_cast<GLsizei>(m_size.height);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (rows > 0) giveFileRows(rows);
 }
 
-void Texture::uploadFile() {
-  // The pixels are not kept, so a rebuilt context has them decoded again.
-  const auto pending = m_pending ? std::move(m_pending) : PendingImage::start(m_fileBytes);
-  if (const auto& image = pending->get()) return upload(*image);
-  Content::report(m_file, "damaged picture");
-  upload(Image::placeholder());
+void Texture::giveFileRows(int rows) {
+  const auto& image = filePixels();
+  if (!image) {
+    Content::report(m_file, "damaged picture");
+    upload(Image::placeholder());
+    return finishFile();
+  }
+  // Whole, also when it is not of the size that its header states.
+  if ((m_rowsGiven == 0 && rows >= image->height()) || image->size() != m_size) {
+    upload(*image);
+    return finishFile();
+  }
+  const int end = m_rowsGiven + std::min(rows, image->height() - m_rowsGiven);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_rowsGiven, image->width(), end - m_rowsGiven, GL_RGBA,
+                  GL_UNSIGNED_BYTE, image->row(m_rowsGiven).data());
+  countGiven(image->width(), end - m_rowsGiven);
+  m_rowsGiven = end;
+  if (end == image->height()) finishFile();
+}
+
+void Texture::finishFile() {
+  if (m_page) m_pageGeneration = m_page->generation();
+  m_rowsGiven = 0;
+  m_lacksRows = false;
+  PendingImage::drop(std::move(m_pending));
 }
 
 }  // namespace engine

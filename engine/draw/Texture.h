@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,39 @@ namespace engine {
 
 class PendingImage;
 
-/// Pixels to draw with. They reach OpenGL when they are first drawn, and again after the context
-/// was rebuilt; nothing else needs a context. A small texture lives on a page that it shares with
-/// others, so that they are drawn together.
+/// Pixels to draw with. Those of a file, once decoded, reach OpenGL a band of rows at a time at the
+/// ends of frames, as far as each frame's budget allows, if their room there is made: the page that
+/// they share with others, or a texture of their own. What is left they reach when they are first
+/// drawn, which also makes their room if need be. Other pixels reach OpenGL when they are first
+/// drawn. All do again after the context was rebuilt; nothing else needs a context. A small
+/// texture lives on a page so that the pictures of a screen are drawn together.
 class Texture {
  public:
+  /// Bytes of pixels that a frame gives OpenGL ahead of their first draw.
+  static constexpr size_t kUploadBudget = 256 * 1024;
+
+  /// While one lives, the pictures that are loaded have their room made at the end of the frame,
+  /// rather than at their first draw: the dearest part of an upload, new pages most of all, then
+  /// falls to the frame that builds a screen, and not to one that it shows later.
+  class RoomAhead {
+   public:
+    RoomAhead() { ++s_depth; }
+    ~RoomAhead() { --s_depth; }
+    RoomAhead(const RoomAhead&) = delete;
+    RoomAhead& operator=(const RoomAhead&) = delete;
+
+   private:
+    friend class Texture;
+    static inline int s_depth = 0;
+  };
+
+  /// Makes the room that `RoomAhead` asked for since the last call, and then gives OpenGL, in the
+  /// order they were loaded, rows of the pictures that are decoded and have their room, until the
+  /// uploads of this frame reach the budget. Called at the end of a frame, with its context
+  /// current; it binds textures. Returns the bytes that the frame gave, those of its draws
+  /// included.
+  static size_t uploadAhead(size_t budget = kUploadBudget);
+
   /// Through the cache. Only the file's header is looked at now; the rest is decoded in the
   /// background. A missing or damaged file is reported and looks like `Image::placeholder`.
   static std::shared_ptr<Texture> load(std::string_view file);
@@ -49,7 +78,7 @@ class Texture {
   bool needsUpload() const {
     if (m_staleEnd != 0) return true;
     if (m_page) return m_page->isLost() || m_pageGeneration != m_page->generation();
-    return m_object.name() == 0;
+    return m_object.name() == 0 || m_lacksRows;
   }
   /// Whether OpenGL holds the texture that it lies on already, so that drawing it makes none.
   bool hasStorage() const { return m_page ? !m_page->isLost() : m_object.name() != 0; }
@@ -75,17 +104,36 @@ class Texture {
   Texture(Apart, Image image);
   Texture(Alpha, int width, int height, std::vector<uint8_t> alpha);
 
-  void create();
-  void uploadFile();
+  /// A texture of its own, bound, with the pixels of all `rows` from the top.
+  void create(int rows);
+  /// Binds the page or the texture of its own, making it first if need be.
+  void bindRoom();
+  bool hasRoom() const;
   /// Pixels as the texture holds them.
   Image premultipliedPixels() const;
-  void writeToPage();
+  /// Up to `rows` more rows of a file's pixels, their frame included, or all of other pixels.
+  /// The page must be bound.
+  void writeToPage(int rows);
+  /// Up to `rows` more rows of a file's pixels, to the texture of its own, which must be bound.
+  void giveFileRows(int rows);
+  /// Decoded now, or again after the context was rebuilt.
+  const std::optional<Image>& filePixels();
+  /// Once OpenGL has all of a file's pixels.
+  void finishFile();
+  /// Whether a file's pixels are decoded, and OpenGL still lacks some.
+  bool isReadyAhead() const;
+  /// Gives OpenGL about as many bytes of a decoded file's pixels, at least a row if `isFirst`.
+  void uploadSome(size_t bytes, bool isFirst);
 
   Size m_size;
   std::string m_file;
   std::string m_fileBytes;
-  /// From loading to the first draw.
+  /// From loading until OpenGL has all the pixels.
   std::shared_ptr<PendingImage> m_pending;
+  /// Of a file's pixels, framed for a page, the rows given to OpenGL so far, while it lacks some.
+  int m_rowsGiven = 0;
+  /// Whether the texture of its own has room for a file's pixels but lacks some.
+  bool m_lacksRows = false;
   /// Premultiplied; empty for a texture from a file or of opacities.
   Image m_pixels;
   /// For a white texture, row by row.
@@ -98,8 +146,10 @@ class Texture {
   std::shared_ptr<TexturePage> m_page;
   int m_pageLeft = 0;
   int m_pageTop = 0;
-  /// Of the page when this texture was written to it.
+  /// Of the page when this texture was written to it whole.
   int m_pageGeneration = 0;
+  /// Of the page when the first of `m_rowsGiven` were written to it.
+  int m_givenGeneration = 0;
 };
 
 }  // namespace engine

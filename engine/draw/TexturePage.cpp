@@ -12,19 +12,19 @@ namespace {
 /// Wider or higher pictures have a texture of their own.
 constexpr int kLargestWidth = 1024;
 constexpr int kLargestHeight = 512;
-/// Each side of a picture has a border of one pixel.
-constexpr int kFrame = 2;
 
 std::vector<std::weak_ptr<TexturePage>>& pages() {
   static std::vector<std::weak_ptr<TexturePage>> pages;
   return pages;
 }
 
-/// The image with one more pixel on each side, a copy of its edge.
-Image framed(const Image& image) {
+}  // namespace
+
+Image TexturePage::framed(const Image& image) {
   const int width = image.width();
   const int height = image.height();
   Image result(width + kFrame, height + kFrame);
+  if (width == 0 || height == 0) return result;
   const auto copyRow = [&](int from, int to) {
     const auto source = image.pixels().subspan(static_cast<size_t>(from) * width, width);
     const auto target = result.row(to);
@@ -37,8 +37,6 @@ Image framed(const Image& image) {
   copyRow(height - 1, height + 1);
   return result;
 }
-
-}  // namespace
 
 std::optional<TexturePage::Place> TexturePage::reserve(int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestWidth || height > kLargestHeight) return {};
@@ -133,9 +131,13 @@ void TexturePage::bind() {
 
 void TexturePage::write(const Image& image, int left, int top) {
   if (image.width() == 0 || image.height() == 0) return;
-  const Image frame = framed(image);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, left - 1, top - 1, frame.width(), frame.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, frame.pixels().data());
+  writeFramed(framed(image), left, top, 0, image.height() + kFrame);
+}
+
+void TexturePage::writeFramed(const Image& framed, int left, int top, int firstRow, int endRow) {
+  if (firstRow >= endRow) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left - 1, top - 1 + firstRow, framed.width(), endRow - firstRow,
+                  GL_RGBA, GL_UNSIGNED_BYTE, framed.row(firstRow).data());
 }
 
 }  // namespace engine

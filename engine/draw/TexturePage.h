@@ -17,6 +17,8 @@ class Image;
 class TexturePage {
  public:
   static constexpr int kSide = 2048;
+  /// A picture's frame adds this many pixels to its width and to its height.
+  static constexpr int kFrame = 2;
 
   struct Place {
     std::shared_ptr<TexturePage> page;
@@ -42,8 +44,14 @@ class TexturePage {
   /// Counts the times that it was created.
   int generation() const { return m_generation; }
 
+  /// The picture with one more pixel on each side, a copy of its edge, as a page holds it.
+  static Image framed(const Image& image);
+
   /// Writes premultiplied pixels, their frame included; the page must be bound.
   void write(const Image& image, int left, int top);
+  /// Writes the rows from `firstRow` to `endRow` of pixels that are `framed` already, for a
+  /// picture whose first pixel is at (left, top).
+  void writeFramed(const Image& framed, int left, int top, int firstRow, int endRow);
 
  private:
   /// Free room, in texels.

@@ -79,8 +79,13 @@ void Session::frame() {
   m_now += kFrameSeconds;
   m_meter.time([this] {
     director().step(static_cast<float>(kFrameSeconds));
-    // The first frame is drawn whole, since the start-up is measured to its end.
-    if (m_meter.isMarked() || m_frames % kFramesPerDrawing == 0) draw(m_frames == 0);
+    // The first frame is drawn whole, since the start-up is measured to its end. A frame that is
+    // not drawn still does the work ahead that a drawn one does at its end, as the game would.
+    if (m_meter.isMarked() || m_frames % kFramesPerDrawing == 0) {
+      draw(m_frames == 0);
+    } else {
+      m_renderer->prepareAhead();
+    }
   });
   m_meter.endFrame();
   ++m_frames;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+struct TextStyle;
+
+/// Loads what a screen will show later while it is built, so that the frame that first shows it
+/// neither reads nor parses a file. Each returns what keeps the piece loaded, through purges too:
+/// the screen holds it for as long as it may show the piece. Its pictures are then decoded on the
+/// workers and uploaded a little each frame before they are drawn.
+namespace Preload {
+
+using Held = std::shared_ptr<const void>;
+
+Held picture(std::string_view file);
+/// With the pictures of its armatures.
+Held armatureFile(std::string_view file);
+Held spriteSheet(std::string_view file);
+Held font(const TextStyle& style);
+Held shader(std::string_view vertexFile, std::string_view fragmentFile);
+
+}  // namespace Preload
+}  // namespace engine
