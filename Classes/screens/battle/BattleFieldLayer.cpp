@@ -11,6 +11,7 @@
 #include "cscommon/lookups/CheckpointTableUtil.h"
 #include "cscommon/lookups/VipTableUtil.h"
 #include "engine/Actions.h"
+#include "engine/draw/Texture.h"
 
 using namespace engine;
 
@@ -33,6 +34,8 @@ std::string_view backgroundOf(const BattleState& state, std::string_view fallbac
 }  // namespace
 
 bool BattleFieldLayer::init(const BattleState& state, bool canSkip, std::string_view background) {
+  // The pictures of the battle, and of what it may show, have their room before the fight.
+  const engine::Texture::RoomAhead roomAhead;
   GameMainScene::showMoneyLayer(false);
   // There is no role layer yet, so the passives that open the battle are not shown.
   m_logic = BattleModule::instance()->getBattleLogic();
@@ -43,6 +46,9 @@ bool BattleFieldLayer::init(const BattleState& state, bool canSkip, std::string_
   setUpHud(canSkip);
   m_roles = BattleRoleLayer::create(seatPlaces(), *this);
   addRoleLayer(m_roles);
+
+  // After all that shows at once, which comes first to a place on a page.
+  preload(state);
 
   m_wait = kLeadInSeconds;
   everyFrame([this](float seconds) { update(seconds); });

@@ -1,5 +1,6 @@
 #include "Classes/screens/battle/BattleSceneBase.h"
 
+#include "Classes/screens/battle/BattleContent.h"
 #include "Classes/screens/battle/RoleLayerBase.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "cscommon/battle/BattleHero.h"
@@ -42,6 +43,10 @@ SeatPlaces BattleSceneBase::seatPlaces() const {
     places[seat] = m_layout.get(kSeatMarkers[seat]).position();
   }
   return places;
+}
+
+void BattleSceneBase::preload(const BattleState& state) {
+  m_preloaded = preloadContent(battleContent(state));
 }
 
 void BattleSceneBase::addRoleLayer(RoleLayerBase* roles) {

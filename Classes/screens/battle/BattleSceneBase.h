@@ -7,6 +7,8 @@
 #include "Classes/screens/battle/RoleLayerOwner.h"
 #include "Classes/ui/kit/LayoutLayer.h"
 #include "cscommon/battle/BattleEvent.h"
+#include "cscommon/battle/BattleState.h"
+#include "engine/Preload.h"
 
 class RoleLayerBase;
 
@@ -42,6 +44,9 @@ class BattleSceneBase : public LayoutLayer, public BattleEvent, public RoleLayer
   /// Builds the field, with a portrait for each left fighter. `fighterAt` must be ready.
   void loadField(std::string_view layoutFile, std::string_view background);
   SeatPlaces seatPlaces() const;
+  /// Loads what the battle may show later, and holds it for the battle's life, so that no frame
+  /// of the fight waits for a file.
+  void preload(const BattleState& state);
   /// Events are shown from now on, by this layer.
   void addRoleLayer(RoleLayerBase* roles);
   /// Events are ignored from now on.
@@ -66,4 +71,5 @@ class BattleSceneBase : public LayoutLayer, public BattleEvent, public RoleLayer
   engine::Widget* m_dimming = nullptr;
   float m_dimmedSeconds = 0;
   std::array<engine::ImageView*, battle_seats::kPerSide> m_skillButtons{};
+  std::vector<engine::Preload::Held> m_preloaded;
 };

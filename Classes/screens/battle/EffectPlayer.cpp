@@ -1,5 +1,7 @@
 #include "Classes/screens/battle/EffectPlayer.h"
 
+#include <fmt/core.h>
+
 #include "Classes/screens/battle/BulletImage.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -22,6 +24,10 @@ constexpr int kFramesZ = 2024;
 constexpr float kSecondsPerFrame = 0.1f;
 constexpr float kFlightSeconds = 0.3f;
 
+std::string framesFile(std::string_view name) { return fmt::format("frameeffect/{}.plist", name); }
+std::string flashFile(std::string_view name) { return fmt::format("effect/{}.ExportJson", name); }
+std::string sheetFile(std::string_view name) { return fmt::format("{}.plist", name); }
+
 void mirrorIf(bool mirrored, Node& node) { node.setRotationY(mirrored ? 180 : 0); }
 
 /// Frames and sheets are drawn facing the other way than armatures are.
@@ -34,7 +40,7 @@ Sprite* createEffectSprite(const EffectProcess& effect) {
 }
 
 void playFrameEffect(const EffectProcess& effect, Node& parent) {
-  const auto sheet = SpriteSheet::load("frameeffect/" + effect.name + ".plist");
+  const auto sheet = SpriteSheet::load(framesFile(effect.name));
   Sprite* sprite = createEffectSprite(effect);
   sprite->runAction(
       act::sequence({act::spawn({act::animate(FrameAnimation::ofSheet(*sheet, kSecondsPerFrame)),
@@ -44,7 +50,7 @@ void playFrameEffect(const EffectProcess& effect, Node& parent) {
 }
 
 void playSGEffect(const EffectProcess& effect, Node& parent) {
-  const auto sheet = SpriteSheet::load(effect.name + ".plist");
+  const auto sheet = SpriteSheet::load(sheetFile(effect.name));
   Sprite* sprite = createEffectSprite(effect);
   sprite->runAction(act::sequence(
       {act::animate(FrameAnimation::load(effect.name + ".animate.plist", effect.name, *sheet)),
@@ -81,7 +87,7 @@ void EffectPlayer::PlayEffect(const EffectProcess& effect, Node& parent) {
 }
 
 void EffectPlayer::playFlashEffect(const EffectProcess& effect, Node& parent) {
-  Armature* flash = createOneShot("effect/" + effect.name + ".ExportJson", effect.name);
+  Armature* flash = createOneShot(flashFile(effect.name), effect.name);
   flash->setPosition(effect.start);
   mirrorIf(effect.mirrored, *flash);
   parent.addChild(flash, effect.isAttack ? kArmatureZ : 0);
@@ -108,6 +114,19 @@ Armature* EffectPlayer::createOneShot(const std::string& file, std::string_view 
   armature->onComplete([armature] { armature->removeFromParent(); });
   return armature;
 }
+
+std::optional<Preload::Held> EffectPlayer::preload(EffectKind kind, std::string_view name) {
+  switch (kind) {
+    case EffectKind::Frames: return Preload::spriteSheet(framesFile(name));
+    case EffectKind::Armature: return Preload::armatureFile(flashFile(name));
+    case EffectKind::SpriteSheet: return Preload::spriteSheet(sheetFile(name));
+    case EffectKind::StraightShot:
+    case EffectKind::ArchedShot: return Preload::picture(name);
+  }
+  return std::nullopt;
+}
+
+Preload::Held EffectPlayer::preloadRestraint() { return Preload::armatureFile(kRestraintFile); }
 
 void EffectPlayer::unloadFiles() {
   for (const std::string& file : m_files) ArmatureStore::unload(file);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "Classes/screens/battle/EffectProcess.h"
 #include "engine/Node.h"
+#include "engine/Preload.h"
 
 namespace engine {
 class Armature;
@@ -24,6 +26,11 @@ class EffectPlayer {
 
   /// Unloads the armature files of all that was shown.
   void unloadFiles();
+
+  /// Loads what showing an effect of that kind and name loads; none for an unknown kind.
+  static std::optional<engine::Preload::Held> preload(EffectKind kind, std::string_view name);
+  /// The armature that tells which stone colour has the better of another.
+  static engine::Preload::Held preloadRestraint();
 
  private:
   void playFlashEffect(const EffectProcess& effect, engine::Node& parent);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/Node.h"
 
 /// The numbers and words that rise from a figure's feet and remove themselves. Delays are seconds.
 namespace FloatingTexts {
+
+/// The fonts of all of these but the skill's name.
+std::span<const std::string_view> fonts();
 
 void damage(engine::Node& figure, int amount, float delay);
 void heal(engine::Node& figure, int amount, float delay);

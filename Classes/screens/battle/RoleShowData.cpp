@@ -74,6 +74,10 @@ bool RoleShowData::init(const BattleHero& hero, int seat, Vec2 home) {
   return true;
 }
 
+std::string RoleShowData::armatureFileOf(std::string_view model) {
+  return fmt::format("char/{}.ExportJson", model);
+}
+
 void RoleShowData::addUnderFigure(bool elite) {
   if (elite) {
     Armature* glow = Armature::create(kEliteGlowFile, "jygtx");
@@ -89,7 +93,7 @@ void RoleShowData::addUnderFigure(bool elite) {
 
 void RoleShowData::createArmature(bool elite) {
   const std::string model(m_hero->getModuleName());
-  m_armatureFile = "char/" + model + ".ExportJson";
+  m_armatureFile = armatureFileOf(model);
   m_armature = Armature::create(m_armatureFile, model);
   m_armature->setName(model);
   m_armature->setScale((elite ? kEliteScale : 1) * m_hero->getModelSize());

@@ -23,6 +23,9 @@ class RoleShowData : public engine::Node {
   }
   bool init(const BattleHero& hero, int seat, engine::Vec2 home);
 
+  /// The file of a model's armature.
+  static std::string armatureFileOf(std::string_view model);
+
   /// Null for an empty seat.
   engine::Armature* armature() const { return m_armature; }
   /// Plays the movement once.

@@ -59,9 +59,12 @@ void UIUtil::setShaderType(Node* node, MyShaderType type) {
   // Grey is the built-in look, which is drawn together with the plain one.
   node->setGrey(type == MyShaderType::Grey);
   if (type == MyShaderType::Normal || type == MyShaderType::Grey) return node->setShader(nullptr);
+  if (auto shader = shaderOf(type)) node->setShader(std::move(shader));
+}
+
+std::shared_ptr<Shader> UIUtil::shaderOf(MyShaderType type) {
   const auto files = std::ranges::find(kShaders, type, &ShaderFiles::type);
-  if (files != std::end(kShaders))
-    setGrayImageShaderFilename(*node, files->vertex, files->fragment);
+  return files != std::end(kShaders) ? Shader::load(files->vertex, files->fragment) : nullptr;
 }
 
 void UIUtil::setGrayImageShaderFilename(Node& node, std::string_view vertexFile,

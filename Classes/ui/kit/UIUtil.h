@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Armature;
+class Shader;
 class Sprite;
 }  // namespace engine
 
@@ -22,6 +24,9 @@ class UIUtil {
  public:
   /// Any other value than the named ones changes nothing, and nor does a null node.
   static void setShaderType(engine::Node* node, MyShaderType type);
+  /// The program of a look drawn from files; null for the normal and the grey look, which are
+  /// built in, and for any other value.
+  static std::shared_ptr<engine::Shader> shaderOf(MyShaderType type);
   static void setGrayImageShaderFilename(engine::Node& node, std::string_view vertexFile,
                                          std::string_view fragmentFile);
 

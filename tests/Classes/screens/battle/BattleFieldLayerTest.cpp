@@ -4,11 +4,13 @@
 
 #include "Classes/modules/BattleModule.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/battle/BattleContent.h"
 #include "Classes/screens/battle/BulletImage.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/ServantTables.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureStore.h"
 #include "tests/Classes/screens/battle/BattleStage.h"
 
 using namespace engine;
@@ -316,6 +318,49 @@ TEST_F(BattleField, BattlesOfEveryFighterEndWithJustTheLivingAtTheirSeats) {
       EXPECT_LE(figure(seat).z(), 30) << seed << ": " << seat;
       EXPECT_EQ(figure(seat).position(), homes[seat]) << seed << ": " << seat;
     }
+  }
+}
+
+TEST_F(BattleField, ABattleNamesTheEffectsStatesAndSubstitutesThatItMayShow) {
+  BattleState state;
+  state.field[0] = team({kCorin})[0];
+  state.field[0].HandSkillID = kPoison;
+  state.bench[0] = team({kRat})[0];
+  const BattleContent content = battleContent(state);
+  EXPECT_THAT(content.effects,
+              testing::Contains(BattleContent::Effect{EffectKind::Armature, "slash"}));
+  EXPECT_THAT(content.stateIcons, testing::Contains("icon/state/poisoned.png"));
+  EXPECT_THAT(content.stateLooks, testing::Contains(MyShaderType::Poison));
+  EXPECT_THAT(content.substituteArmatures, testing::ElementsAre("char/barn_rat.ExportJson"));
+}
+
+TEST_F(BattleField, WhatItsFightersMayShowIsLoadedWithItAndStaysAsLongAsTheBattle) {
+  open(team({kCorin}), team({kRat}));
+  Content::purgeCaches();
+  EXPECT_TRUE(ArmatureStore::isLoaded("effect/slash.ExportJson"));
+  EXPECT_FALSE(shows("slash")) << "the first blow is still to come";
+
+  std::exchange(m_field, nullptr)->removeFromParent();
+  step();
+  Content::purgeCaches();
+  EXPECT_FALSE(ArmatureStore::isLoaded("effect/slash.ExportJson"));
+}
+
+TEST_F(BattleField, EveryFighterOfTheSampleWorldHasAllThatItMayShow) {
+  std::vector<PBPlayerServantCoreWraper> fighters;
+  for (const auto& hero : HeroTable::instance()->getAllHeroElement()) {
+    fighters.push_back(ServantUtil::getInitServant(hero.ID, 0));
+  }
+  for (const auto& monster : MonsterTable::instance()->getAllMonsterElement()) {
+    fighters.push_back(team({monster.ID})[0]);
+  }
+  BattleState state;
+  for (size_t first = 0; first < fighters.size(); first += state.bench.size()) {
+    for (size_t place = 0; place < state.bench.size(); ++place) {
+      state.bench[place] =
+          first + place < fighters.size() ? fighters[first + place] : PBPlayerServantCoreWraper{};
+    }
+    for (const auto& held : preloadContent(battleContent(state))) EXPECT_NE(held, nullptr);
   }
 }
 
