@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/draw/Image.h"
 
@@ -12,6 +13,18 @@ namespace {
 /// Wider or higher pictures have a texture of their own.
 constexpr int kLargestWidth = 1024;
 constexpr int kLargestHeight = 512;
+
+int rightOf(const auto& room) { return room.left + room.width; }
+int bottomOf(const auto& room) { return room.top + room.height; }
+
+bool overlap(const auto& a, const auto& b) {
+  return a.left < rightOf(b) && b.left < rightOf(a) && a.top < bottomOf(b) && b.top < bottomOf(a);
+}
+
+bool contains(const auto& outer, const auto& inner) {
+  return outer.left <= inner.left && rightOf(inner) <= rightOf(outer) && outer.top <= inner.top &&
+         bottomOf(inner) <= bottomOf(outer);
+}
 
 std::vector<std::weak_ptr<TexturePage>>& pages() {
   static std::vector<std::weak_ptr<TexturePage>> pages;
@@ -48,6 +61,12 @@ std::optional<TexturePage::Place> TexturePage::reserve(int width, int height) {
       return Place{std::move(page), room->left + 1, room->top + 1};
     }
   }
+  for (const auto& weak : all) {
+    auto page = weak.lock();
+    if (const auto room = page->takeBetween(width + kFrame, height + kFrame)) {
+      return Place{std::move(page), room->left + 1, room->top + 1};
+    }
+  }
   auto page = std::make_shared<TexturePage>();
   const auto room = page->take(width + kFrame, height + kFrame);
   all.push_back(page);
@@ -80,10 +99,82 @@ std::optional<TexturePage::Room> TexturePage::take(int width, int height) {
     if (below > 0) m_free.push_back({room.left, room.top + height, width, below});
   }
   ++m_pictures;
-  return Room{room.left, room.top, width, height};
+  m_taken.push_back({room.left, room.top, width, height});
+  return m_taken.back();
+}
+
+std::optional<TexturePage::Room> TexturePage::takeBetween(int width, int height) {
+  if (m_noRoomFor && width >= m_noRoomFor->width && height >= m_noRoomFor->height) return {};
+  // Every largest empty rectangle that the picture fits, found by cutting the page around each
+  // picture in turn; a piece too small for it cannot grow again, so it is left out.
+  std::vector<Room> gaps{{0, 0, kSide, kSide}};
+  std::vector<Room> cut;
+  for (const Room& taken : m_taken) {
+    cut.clear();
+    const size_t whole =
+        std::ranges::partition(gaps, [&](const Room& gap) { return !overlap(gap, taken); })
+            .begin() -
+        gaps.begin();
+    for (const Room& gap : std::span(gaps).subspan(whole)) {
+      const Room pieces[] = {
+          {gap.left, gap.top, taken.left - gap.left, gap.height},
+          {rightOf(taken), gap.top, rightOf(gap) - rightOf(taken), gap.height},
+          {gap.left, gap.top, gap.width, taken.top - gap.top},
+          {gap.left, bottomOf(taken), gap.width, bottomOf(gap) - bottomOf(taken)},
+      };
+      for (const Room& piece : pieces) {
+        if (piece.width >= width && piece.height >= height) cut.push_back(piece);
+      }
+    }
+    gaps.resize(whole);
+    // Only a new piece can lie inside another.
+    for (size_t i = 0; i < cut.size(); ++i) {
+      const auto holds = [&](const Room& other) { return contains(other, cut[i]); };
+      const bool inside =
+          std::ranges::any_of(gaps, holds) ||
+          std::any_of(cut.begin() + static_cast<ptrdiff_t>(i) + 1, cut.end(), holds);
+      if (!inside) gaps.push_back(cut[i]);
+    }
+  }
+  const auto best = std::ranges::min_element(
+      gaps, {}, [&](const Room& gap) { return std::min(gap.width - width, gap.height - height); });
+  if (best == gaps.end()) {
+    m_noRoomFor = Room{0, 0, width, height};
+    return {};
+  }
+  const Room room{best->left, best->top, width, height};
+  ++m_pictures;
+  m_taken.push_back(room);
+  leaveOut(room);
+  return room;
+}
+
+void TexturePage::leaveOut(const Room& taken) {
+  // What lies beside the picture keeps the room's height; what lies above or below it, its width.
+  const size_t count = m_free.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Room room = m_free[i];
+    if (!overlap(room, taken)) continue;
+    const int left = std::max(room.left, taken.left);
+    const int right = std::min(rightOf(room), rightOf(taken));
+    const Room pieces[] = {
+        {room.left, room.top, taken.left - room.left, room.height},
+        {rightOf(taken), room.top, rightOf(room) - rightOf(taken), room.height},
+        {left, room.top, right - left, taken.top - room.top},
+        {left, bottomOf(taken), right - left, bottomOf(room) - bottomOf(taken)},
+    };
+    for (const Room& piece : pieces) {
+      if (piece.width > 0 && piece.height > 0) m_free.push_back(piece);
+    }
+    m_free[i].width = 0;
+  }
+  std::erase_if(m_free, [](const Room& room) { return room.width == 0; });
 }
 
 void TexturePage::release(int left, int top, int width, int height) {
+  m_noRoomFor.reset();
+  std::erase_if(m_taken,
+                [&](const Room& room) { return room.left == left - 1 && room.top == top - 1; });
   if (--m_pictures == 0) {
     m_free = {{0, 0, kSide, kSide}};
     return;

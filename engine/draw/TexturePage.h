@@ -63,11 +63,19 @@ class TexturePage {
   };
 
   std::optional<Room> take(int width, int height);
+  /// Looks for room between the pictures, which the free rooms may have cut apart.
+  std::optional<Room> takeBetween(int width, int height);
+  /// Cuts the room that a picture has taken out of the free rooms that it spans.
+  void leaveOut(const Room& taken);
   /// Joins the last free room with others that make a rectangle with it, as long as there are.
   void mergeLastRoom();
 
   /// None overlaps another.
   std::vector<Room> m_free{{0, 0, kSide, kSide}};
+  /// The rooms that pictures have, each with its frame.
+  std::vector<Room> m_taken;
+  /// Since room was last given back, no picture this wide and high fits between the others.
+  std::optional<Room> m_noRoomFor;
   int m_pictures = 0;
   GlObject m_object;
   int m_generation = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +36,31 @@ TEST(TexturePageTest, PicturesFillAPageThenTheNextAndTheirRoomIsTakenAgain) {
   EXPECT_FALSE(TexturePage::reserve(1025, 10)) << "a wide picture has a texture of its own";
   EXPECT_FALSE(TexturePage::reserve(10, 513));
   EXPECT_FALSE(TexturePage::reserve(0, 10));
+}
+
+TEST(TexturePageTest, APictureTakesRoomThatSpansFreedRoomsOfDifferentShapes) {
+  // Four by four, with their frames, and then an L of three freed at the top.
+  std::vector<TexturePage::Place> places;
+  for (int i = 0; i < 16; ++i) places.push_back(*TexturePage::reserve(510, 510));
+  const auto at = [&](int column, int row) {
+    return *std::ranges::find_if(places, [&](const TexturePage::Place& place) {
+      return place.left == 512 * column + 1 && place.top == 512 * row + 1;
+    });
+  };
+  for (const auto& [column, row] : {std::pair{1, 0}, {1, 1}, {2, 0}}) {
+    const TexturePage::Place freed = at(column, row);
+    freed.page->release(freed.left, freed.top, 510, 510);
+  }
+
+  const TexturePage::Place wide = *TexturePage::reserve(1022, 510);
+  EXPECT_EQ(wide.page, places[0].page);
+  EXPECT_EQ(wide.left, at(1, 0).left);
+  EXPECT_EQ(wide.top, at(1, 0).top);
+  const TexturePage::Place last = *TexturePage::reserve(510, 510);
+  EXPECT_EQ(last.page, places[0].page);
+  EXPECT_EQ(last.left, at(1, 1).left);
+  EXPECT_EQ(last.top, at(1, 1).top);
+  EXPECT_NE(TexturePage::reserve(10, 10)->page, places[0].page) << "the page is full";
 }
 
 }  // namespace
