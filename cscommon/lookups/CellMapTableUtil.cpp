@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "cscommon/base/Host.h"
 #include "cscommon/lookups/Places.h"
@@ -52,14 +54,21 @@ bool CellMapTableUtil::initialize() {
 
 bool CellMapTableUtil::readMapMonsterInfo() {
   m_objects.clear();
+  // Many levels share a map file; each file is read once.
+  std::map<std::string, MapObjects, std::less<>> byFile;
   for (const CellMapElement& map : CellMapTable::instance()->getAllCellMapElement()) {
-    auto objects = parseMapObjects(cscommon::host().readFile(std::string(map.NAME)).value_or(""));
-    if (!objects) {
-      cscommon::host().logError(
-          fmt::format("map {} ({}) is missing or damaged: no tower can open", map.ID, map.NAME));
-      return false;
+    auto known = byFile.find(map.NAME);
+    if (known == byFile.end()) {
+      const std::string file(map.NAME);
+      auto objects = parseMapObjects(cscommon::host().readFile(file).value_or(""));
+      if (!objects) {
+        cscommon::host().logError(
+            fmt::format("map {} ({}) is missing or damaged: no tower can open", map.ID, map.NAME));
+        return false;
+      }
+      known = byFile.emplace(file, std::move(*objects)).first;
     }
-    m_objects[map.ID] = std::move(*objects);
+    m_objects[map.ID] = known->second;
   }
   return true;
 }
