@@ -5,6 +5,10 @@
 #include FT_BITMAP_H
 #include FT_SIZES_H
 #include FT_TRUETYPE_IDS_H
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +86,35 @@ bool holds(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+/// A file's bytes mapped rather than read: a font is large, and the font library looks at few of
+/// them.
+class MappedFile {
+ public:
+  /// Empty when the file cannot be mapped.
+  explicit MappedFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      void* start =
+          mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+      if (start != MAP_FAILED) {
+        m_bytes = {static_cast<const char*>(start), static_cast<size_t>(status.st_size)};
+      }
+    }
+    close(descriptor);
+  }
+  MappedFile(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (!m_bytes.empty()) munmap(const_cast<char*>(m_bytes.data()), m_bytes.size());
+  }
+
+  std::string_view bytes() const { return m_bytes; }
+
+ private:
+  std::string_view m_bytes;
+};
+
 /// The font library, shared by every face and let go with the last.
 std::shared_ptr<FT_LibraryRec_> fontLibrary() {
   static std::weak_ptr<FT_LibraryRec_> shared;
@@ -154,18 +187,17 @@ Shape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
 /// A font file, open once for every name that it goes by and every size that it is used in.
 class TrueTypeFont::File {
  public:
-  /// Null when the bytes hold no font that can be scaled.
-  static std::shared_ptr<File> open(std::shared_ptr<const std::string> bytes) {
-    auto file = std::make_shared<File>(std::move(bytes));
+  /// Null when the file holds no font that can be scaled.
+  static std::shared_ptr<File> open(const std::string& path) {
+    auto file = std::make_shared<File>(path);
     return file->m_face ? file : nullptr;
   }
 
-  explicit File(std::shared_ptr<const std::string> bytes)
-      : m_bytes(std::move(bytes)), m_library(fontLibrary()) {
+  explicit File(const std::string& path) : m_bytes(path), m_library(fontLibrary()) {
     FT_Face face = nullptr;
-    if (!m_library ||
-        FT_New_Memory_Face(m_library.get(), reinterpret_cast<const FT_Byte*>(m_bytes->data()),
-                           static_cast<FT_Long>(m_bytes->size()), 0, &face) != 0) {
+    if (!m_library || m_bytes.bytes().empty() ||
+        FT_New_Memory_Face(m_library.get(), reinterpret_cast<const FT_Byte*>(bytes().data()),
+                           static_cast<FT_Long>(bytes().size()), 0, &face) != 0) {
       return;
     }
     m_face.reset(face);
@@ -174,10 +206,10 @@ class TrueTypeFont::File {
       return;
     }
     chooseUnicode();
-    m_tables.emplace(face, *m_bytes);
+    m_tables.emplace(face, bytes());
   }
 
-  const std::string& bytes() const { return *m_bytes; }
+  std::string_view bytes() const { return m_bytes.bytes(); }
   FT_Face face() const { return m_face.get(); }
   FT_Library library() const { return m_library.get(); }
   const FontTables& tables() const { return *m_tables; }
@@ -203,7 +235,7 @@ class TrueTypeFont::File {
     }
   }
 
-  std::shared_ptr<const std::string> m_bytes;
+  MappedFile m_bytes;
   std::shared_ptr<FT_LibraryRec_> m_library;
   Owned<FT_FaceRec_, FT_Done_Face> m_face;
   std::optional<FontTables> m_tables;
@@ -221,9 +253,7 @@ std::shared_ptr<TrueTypeFont::File> fontFile(std::string_view name) {
   for (const auto& weak : known) {
     if (auto file = weak.lock(); holds(*path, file->bytes())) return file;
   }
-  auto bytes = Files::read(name);
-  if (!bytes) return nullptr;
-  auto file = TrueTypeFont::File::open(std::make_shared<const std::string>(std::move(*bytes)));
+  auto file = TrueTypeFont::File::open(*path);
   if (file) known.push_back(file);
   return file;
 }
