@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "Classes/ui/root/WaitRequestLayer.h"
@@ -218,6 +219,8 @@ void Traveller::figure(Words& words) {
     measured /= words.takeNumber();
   }
   fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
+  // At once, for a benchmark that times the line's arrival; a pipe would hold it to the end.
+  std::fflush(stdout);
 }
 
 void Traveller::payment(Words& words) {
