@@ -38,6 +38,26 @@ std::optional<Size> measurePng(std::string_view bytes) {
   return sizeWithinLimit(bigEndian(bytes, kWidthOffset, 4), bigEndian(bytes, kHeightOffset, 4));
 }
 
+bool isOpaquePng(std::string_view bytes) {
+  constexpr size_t kColourTypeOffset = 25;
+  constexpr uint32_t kGrey = 0;
+  constexpr uint32_t kColour = 2;
+  constexpr uint32_t kPalette = 3;
+  const uint32_t type = bigEndian(bytes, kColourTypeOffset, 1);
+  if (type != kGrey && type != kColour && type != kPalette) return false;
+  // A chunk is its length, its name, its data and a checksum of four bytes; transparency comes
+  // before the pixels.
+  constexpr size_t kFirstChunk = 8;
+  constexpr size_t kChunkFrame = 12;
+  for (size_t at = kFirstChunk; at + kChunkFrame <= bytes.size();
+       at += kChunkFrame + bigEndian(bytes, at, 4)) {
+    const std::string_view name = bytes.substr(at + 4, 4);
+    if (name == "tRNS") return false;
+    if (name == "IDAT") return true;
+  }
+  return false;
+}
+
 std::optional<Size> measureJpeg(std::string_view bytes) {
   constexpr uint32_t kBaselineFrame = 0xFFC0;
   constexpr uint32_t kProgressiveFrame = 0xFFC2;
@@ -70,6 +90,15 @@ std::optional<Size> Image::measure(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG\r\n\x1A\n"sv)) return measurePng(bytes);
   if (bytes.starts_with("\xFF\xD8"sv)) return measureJpeg(bytes);
   return std::nullopt;
+}
+
+bool Image::isOpaque(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n"sv)) return isOpaquePng(bytes);
+  return bytes.starts_with("\xFF\xD8"sv);
+}
+
+bool Image::isOpaque() const {
+  return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == 255; });
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {

@@ -21,6 +21,9 @@ class Image {
   static std::optional<Image> decode(std::string_view bytes);
   /// The size that the header of a whole PNG or JPEG file states, without decoding it.
   static std::optional<Size> measure(std::string_view bytes);
+  /// Whether the header of a PNG or JPEG file says that every pixel is opaque: a JPEG always, a PNG
+  /// without an alpha channel or a transparent colour.
+  static bool isOpaque(std::string_view bytes);
   /// Black, with one byte of opacity a pixel.
   static Image fromAlpha(int width, int height, std::span<const uint8_t> alpha);
   /// The chequered picture that stands for one that is missing.
@@ -42,6 +45,7 @@ class Image {
 
   /// Multiplies each pixel's colour by its opacity, as textures hold it.
   void premultiply();
+  bool isOpaque() const;
 
   /// `path` is one of the file system. False when it cannot be written.
   bool savePng(const std::string& path) const;

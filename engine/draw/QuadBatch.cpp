@@ -118,6 +118,25 @@ void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, con
   ++m_quadCount;
 }
 
+void QuadBatch::leaveOutHidden() {
+  const auto isInside = [&](const Rect& box) {
+    return m_scissor.left() <= box.left() && box.right() <= m_scissor.right() &&
+           m_scissor.bottom() <= box.bottom() && box.top() <= m_scissor.top();
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < m_runCount; ++i) {
+    Run& run = m_runs[i];
+    if (isInside(run.scissor)) {
+      m_quadCount -= run.quads.size();
+      run.quads.clear();
+      run.texture = nullptr;
+    } else {
+      std::swap(run, m_runs[kept++]);
+    }
+  }
+  m_runCount = kept;
+}
+
 const Rect& QuadBatch::extentOf(Run& run) {
   for (; run.bounded < run.quads.size(); ++run.bounded) {
     const Rect quad = boundsOf(run.quads[run.bounded]);

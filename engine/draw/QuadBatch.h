@@ -42,6 +42,9 @@ class QuadBatch {
   /// Gives the context that box now, for what is drawn other than through the batch.
   void applyScissor();
   void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  /// Leaves out what was added in the scissor box or in smaller ones, for an opaque quad that
+  /// covers the box is about to be added.
+  void leaveOutHidden();
   /// Draws all that was added. Whatever is drawn next goes over it.
   void flush();
 

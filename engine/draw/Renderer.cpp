@@ -165,6 +165,7 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
                              storageCorner.x, storageSize.width);
   const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
                              storageCorner.y, storageSize.height);
+  if (hidesClip(*texture, paint, transform, corner, corner + across + up)) m_batch.leaveOutHidden();
   const Color color = vertexColor(paint);
   const uint8_t grey = greyOf(paint);
   m_batch.add(texture, shaderOf(paint),
@@ -172,6 +173,20 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
                 {corner + across, {u.to, v.to}, color, grey},
                 {corner + across + up, {u.to, v.from}, color, grey},
                 {corner + up, {u.from, v.from}, color, grey}}});
+}
+
+bool Renderer::hidesClip(const Texture& texture, const Paint& paint, const Transform& transform,
+                         Vec2 corner, Vec2 opposite) const {
+  const Rect& scissor = m_clips.back().scissor;
+  const auto [left, right] = std::minmax(corner.x, opposite.x);
+  const auto [bottom, top] = std::minmax(corner.y, opposite.y);
+  if (left > scissor.left() || right < scissor.right() || bottom > scissor.bottom() ||
+      top < scissor.top()) {
+    return false;
+  }
+  // A mask counts every quad that it draws.
+  return isUpright(transform) && texture.isOpaque() && paint.color.a == 255 &&
+         paint.blend == Blend::Normal && !paint.shader && !m_drawingMask;
 }
 
 void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,

@@ -65,6 +65,10 @@ class Renderer {
 
   void drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region, const Rect& box,
                   const Paint& paint, Snap snap);
+  /// Whether the quad from `corner` to `opposite` fills the clip's box with opaque pixels, so that
+  /// nothing drawn in it before can be seen.
+  bool hidesClip(const Texture& texture, const Paint& paint, const Transform& transform,
+                 Vec2 corner, Vec2 opposite) const;
   void fillStencil();
   void applyClip();
 

@@ -102,11 +102,13 @@ std::shared_ptr<Texture> Texture::apart(Image image) {
   return std::shared_ptr<Texture>(new Texture(Apart{}, std::move(image)));
 }
 
-Texture::Texture(Apart, Image image) : m_size(image.size()), m_pixels(std::move(image)) {
+Texture::Texture(Apart, Image image)
+    : m_size(image.size()), m_opaque(image.isOpaque()), m_pixels(std::move(image)) {
   m_pixels.premultiply();
 }
 
-Texture::Texture(Image image) : m_size(image.size()), m_pixels(std::move(image)) {
+Texture::Texture(Image image)
+    : m_size(image.size()), m_opaque(image.isOpaque()), m_pixels(std::move(image)) {
   m_pixels.premultiply();
   if (auto place = TexturePage::reserve(m_pixels.width(), m_pixels.height())) {
     m_page = std::move(place->page);
@@ -125,7 +127,10 @@ Texture::Texture(Alpha, int width, int height, std::vector<uint8_t> alpha)
 }
 
 Texture::Texture(std::string_view file, std::string bytes, Size size)
-    : m_size(size), m_file(file), m_fileBytes(std::move(bytes)) {
+    : m_size(size),
+      m_file(file),
+      m_fileBytes(std::move(bytes)),
+      m_opaque(Image::isOpaque(m_fileBytes)) {
   if (auto place =
           TexturePage::reserve(static_cast<int>(size.width), static_cast<int>(size.height))) {
     m_page = std::move(place->page);
@@ -148,6 +153,7 @@ void Texture::update(const Image& patch, int left, int top) {
   const int bottom = std::min(top + patch.height(), m_pixels.height());
   const int firstRow = std::max(top, 0);
   if (firstRow >= bottom) return;
+  m_opaque = m_opaque && patch.isOpaque();
   for (int y = firstRow; y < bottom; ++y) {
     for (int x = std::max(left, 0); x < right; ++x) {
       m_pixels.at(x, y) = patch.at(x - left, y - top).premultiplied();

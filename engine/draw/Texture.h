@@ -97,6 +97,8 @@ class Texture {
   /// Whether a stretched drawing keeps half a texel inside every edge, as a part of a larger
   /// texture does; true for letters.
   bool insetsEdges() const { return !m_alpha.empty(); }
+  /// Whether every pixel is known to be opaque, from the file's header or the pixels given.
+  bool isOpaque() const { return m_opaque; }
 
  private:
   struct Alpha {};
@@ -128,6 +130,7 @@ class Texture {
   Size m_size;
   std::string m_file;
   std::string m_fileBytes;
+  bool m_opaque = false;
   /// From loading until OpenGL has all the pixels.
   std::shared_ptr<PendingImage> m_pending;
   /// Of a file's pixels, framed for a page, the rows given to OpenGL so far, while it lacks some.

@@ -211,5 +211,23 @@ TEST(PngDecoder, LeavesAnyOtherKindAndAnyDamageToTheLibrary) {
   }
 }
 
+TEST(ImageHeader, SaysWhetherEveryPixelIsOpaque) {
+  const auto withTransparency = [](const Picture& p) {
+    return chunk("tRNS", std::string(6, '\0')) + chunk("IDAT", stored(p.filtered()));
+  };
+  const struct {
+    const char* kind;
+    std::string bytes;
+    bool opaque;
+  } cases[] = {
+      {"colours", Picture{.channels = 3}.file(), true},
+      {"colours and opacity", Picture{.channels = 4}.file(), false},
+      {"a transparent colour", Picture{.channels = 3}.file(withTransparency), false},
+      {"a JPEG", "\xFF\xD8\xFF\xE0", true},
+      {"no picture", "not a picture", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Image::isOpaque(c.bytes), c.opaque) << c.kind;
+}
+
 }  // namespace
 }  // namespace engine

@@ -187,6 +187,32 @@ TEST_F(RendererTest, WhatABoxClipsIsDrawnInTheSameBatchesAsTheRest) {
   EXPECT_EQ(renderer.drawCalls(), 2) << "the plain fills and those in the one box";
 }
 
+TEST_F(RendererTest, WhatAnOpaqueFillOverTheWholeClipHidesIsNotDrawn) {
+  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  const auto drawOver = [&](Paint over) {
+    render([&] {
+      renderer.fillRect({{0, 0}, {10, 10}}, {.color = kRed});
+      renderer.pushClip({{0, 0}, {50, 50}}, {});
+      renderer.fillRect({{20, 0}, {10, 10}}, {.color = kRed, .shader = ice.get()});
+      renderer.fillRect({{-10, -10}, {100, 100}}, over);
+      renderer.popClip();
+    });
+  };
+  drawOver({.color = kBlue});
+  EXPECT_EQ(count(kBlue), 50 * 50);
+  EXPECT_EQ(renderer.drawCalls(), 2) << "what was drawn outside the box is drawn";
+
+  drawOver({.color = {0, 0, 255, 254}});
+  EXPECT_EQ(renderer.drawCalls(), 3) << "what shows through is drawn";
+
+  render([&] {
+    renderer.fillRect({{0, 0}, {10, 10}}, {.color = kRed, .shader = ice.get()});
+    renderer.fillRect({{}, kStageSize}, {.color = kBlue});
+  });
+  EXPECT_EQ(count(kBlue), frame.width() * frame.height());
+  EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
 TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
   auto* outer = show(ClipNode::create(Polygon::createRect({{0, 0}, {100, 100}})));
   auto* hole = ClipNode::create(Polygon::createRect({{90, 90}, {50, 50}}));
