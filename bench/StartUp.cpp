@@ -2,7 +2,13 @@
 // that of a bare SDL and OpenGL ES program (bare-frame) to its first frame. The two start in
 // turn, several times, so that a change in the machine's load meets both; the median counts.
 //
-// The game's start includes that of the sandbox, which it talks to in a journey.
+// The game's start includes that of the sandbox, which it talks to in a journey. The game opens
+// its window on a thread of its own while it builds the login screen, and the splash asks the web
+// server for nothing before its first frame. This reads about 1.5 on a loaded machine, where a
+// bare program that draws one picture with a shader of its own already reads about 1.25: the
+// driver compiles the shader at the first draw. Opening the window first and building the screen
+// after it (taking the surface as soon as its opening starts in `journey::Session::start`) adds
+// about 0.3.
 
 #include <fmt/core.h>
 #include <spawn.h>
