@@ -5,8 +5,9 @@
 // The game's start includes that of the sandbox, which it talks to in a journey. The game opens
 // its window on a thread of its own while it builds the login screen, and the splash asks the web
 // server for nothing before its first frame. This reads about 1.5 on a loaded machine, where a
-// bare program that draws one picture with a shader of its own already reads about 1.25: the
-// driver compiles the shader at the first draw. Opening the window first and building the screen
+// bare program that draws one picture with a shader of its own already reads about 1.2, and 1.3
+// when it is linked with the game's libraries: the driver compiles the shader at the first draw,
+// and loads more slowly among more libraries. Opening the window first and building the screen
 // after it (taking the surface as soon as its opening starts in `journey::Session::start`) adds
 // about 0.3.
 
