@@ -23,11 +23,23 @@ class Timed final : public Action {
   float advance(Node& node, float seconds) override {
     m_elapsed += seconds;
     const bool over = m_elapsed >= m_duration;
-    m_change.apply(node, over ? 1 : m_easing(m_elapsed / m_duration));
+    m_change.apply(node, over ? 1 : ease(m_elapsed / m_duration));
     return over ? m_elapsed - m_duration : kRunning;
   }
 
+  Action* runningPart() override { return this; }
+
+  bool advanceUnlessEnding(Node& node, float seconds) override {
+    const float elapsed = m_elapsed + seconds;
+    if (elapsed >= m_duration) return false;
+    m_elapsed = elapsed;
+    m_change.apply(node, ease(elapsed / m_duration));
+    return true;
+  }
+
  private:
+  float ease(float t) const { return m_easing == linear ? t : m_easing(t); }
+
   float m_duration;
   float m_elapsed = 0;
   Easing m_easing;
@@ -88,6 +100,10 @@ class Sequence final : public Action {
 
   void start(Node& node) override { startStep(node, 0); }
 
+  Action* runningPart() override {
+    return m_current < m_steps.size() ? m_steps[m_current]->runningPart() : nullptr;
+  }
+
   float advance(Node& node, float seconds) override {
     while (m_current < m_steps.size()) {
       seconds = m_steps[m_current]->advance(node, seconds);
@@ -143,6 +159,8 @@ class Repeat final : public Action {
     m_left = m_times;
     m_action->start(node);
   }
+
+  Action* runningPart() override { return m_left != 0 ? m_action->runningPart() : nullptr; }
 
   float advance(Node& node, float seconds) override {
     while (m_left != 0) {

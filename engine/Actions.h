@@ -18,6 +18,14 @@ class Action {
   virtual void start(Node&) {}
   /// Returns the seconds left over when the action has ended, else `kRunning`.
   virtual float advance(Node& node, float seconds) = 0;
+
+  // So that a timeline need not pass through every action made of others at every frame.
+
+  /// The action, made of none, that this one is running by itself, and that therefore may be
+  /// advanced on its own until it would end; null when there is none.
+  virtual Action* runningPart() { return nullptr; }
+  /// For a running part: advances it, if that does not end it, and says whether it did.
+  virtual bool advanceUnlessEnding(Node&, float /*seconds*/) { return false; }
 };
 
 /// The actions. Durations are seconds; one of zero or less completes in its first frame.

@@ -68,7 +68,8 @@ void Director::advanceTimelines(float seconds) {
   for (size_t i = 0; i < count; ++i) {
     if (m_timelines[i]) m_timelines[i]->advance(seconds);
   }
-  if (std::erase(m_timelines, nullptr) == 0) return;
+  if (!std::exchange(m_timelineLeft, false)) return;
+  std::erase(m_timelines, nullptr);
   for (size_t i = 0; i < m_timelines.size(); ++i) m_timelines[i]->m_slot = i;
 }
 

@@ -102,6 +102,8 @@ class Director {
   void releaseFrameNodes();
 
   std::vector<Timeline*> m_timelines;
+  /// Whether a timeline has left its slot empty since they were last swept.
+  bool m_timelineLeft = false;
   std::vector<std::shared_ptr<Node>> m_frameNodes;
   std::shared_ptr<Node> m_stage;
   Ref<Node> m_scene;

@@ -133,12 +133,14 @@ void Node::stopTree() {
 
 void Node::setAnchor(Vec2 anchor) {
   if (std::exchange(m_look.anchor, anchor) == anchor) return;
+  m_shapeStale = true;
   onResized();
   notifyParentOfChange();
 }
 
 void Node::setSize(Size size) {
   if (std::exchange(m_look.size, size) == size) return;
+  m_shapeStale = true;
   onResized();
   notifyParentOfChange();
 }
@@ -151,16 +153,15 @@ Rect Node::bounds() const {
   return {m_look.originAtAnchor ? -size().at(anchor()) : Vec2{}, size()};
 }
 
-Transform Node::transform() const {
+void Node::reshape() const {
   const Vec2 scale{m_look.scale.x * foreshortening(m_look.turn.y),
                    m_look.scale.y * foreshortening(m_look.turn.x)};
-  Transform placed = Transform::placing(position(), scale, rotation());
-  if (!m_look.originAtAnchor) {
-    const Vec2 corner = placed.apply(-size().at(anchor()));
-    placed.tx = corner.x;
-    placed.ty = corner.y;
-  }
-  return placed;
+  m_shape = Transform::placing({}, scale, rotation());
+  // Where the box's corner lies from the position.
+  const Vec2 corner = m_look.originAtAnchor ? Vec2{} : -size().at(anchor());
+  m_shape.tx = m_shape.a * corner.x + m_shape.c * corner.y;
+  m_shape.ty = m_shape.b * corner.x + m_shape.d * corner.y;
+  m_shapeStale = false;
 }
 
 Transform Node::worldTransform() const {
@@ -219,13 +220,20 @@ void Node::setAnimated(bool animated) { timeline().animated = animated; }
 
 void Node::visit(Renderer& renderer, const Paint& inherited) {
   if (!isShown()) return;
+  const auto opacity = static_cast<uint8_t>(m_look.color.a * inherited.color.a / 255);
+  if (opacity == 0) return;
   Paint paint{inherited.transform * transform(), m_look.color, m_look.shader.get(), Blend::Normal,
               m_look.grey};
-  paint.color.a = static_cast<uint8_t>(paint.color.a * inherited.color.a / 255);
-  if (paint.color.a != 0) drawWithChildren(renderer, paint);
+  paint.color.a = opacity;
+  drawWithChildren(renderer, paint);
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Paint& paint) {
+  if (m_children.empty()) return draw(renderer, paint);
+  drawAmongChildren(renderer, paint);
+}
+
+void Node::drawAmongChildren(Renderer& renderer, const Paint& paint) {
   auto child = m_children.begin();
   for (; child != m_children.end() && (*child)->z() < 0; ++child) (*child)->visit(renderer, paint);
   draw(renderer, paint);

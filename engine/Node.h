@@ -85,15 +85,27 @@ class Node : public std::enable_shared_from_this<Node> {
   Size size() const { return m_look.size; }
   void setSize(Size size);
   Vec2 scale() const { return m_look.scale; }
-  void setScale(Vec2 scale) { m_look.scale = scale; }
-  void setScale(float scale) { m_look.scale = {scale, scale}; }
+  void setScale(Vec2 scale) {
+    m_look.scale = scale;
+    m_shapeStale = true;
+  }
+  void setScale(float scale) { setScale({scale, scale}); }
   /// Degrees, clockwise.
   float rotation() const { return m_look.rotation; }
-  void setRotation(float degrees) { m_look.rotation = degrees; }
+  void setRotation(float degrees) {
+    m_look.rotation = degrees;
+    m_shapeStale = true;
+  }
   /// A turn out of the screen's plane, seen flat: 180 degrees mirror the node and its children.
   float rotationY() const { return m_look.turn.y; }
-  void setRotationY(float degrees) { m_look.turn.y = degrees; }
-  void setRotationX(float degrees) { m_look.turn.x = degrees; }
+  void setRotationY(float degrees) {
+    m_look.turn.y = degrees;
+    m_shapeStale = true;
+  }
+  void setRotationX(float degrees) {
+    m_look.turn.x = degrees;
+    m_shapeStale = true;
+  }
 
   /// The node's box in its own coordinates. A plain node measures its children from the box's lower
   /// left corner, a widget from its anchor.
@@ -101,7 +113,18 @@ class Node : public std::enable_shared_from_this<Node> {
   /// The upright box around the node in its parent's coordinates.
   Rect frame() const { return transform().apply(bounds()); }
   /// From the node's own coordinates to its parent's.
-  Transform transform() const;
+  Transform transform() const {
+    if (m_shapeStale) reshape();
+    Transform placed = m_shape;
+    if (m_look.originAtAnchor) {
+      placed.tx = m_look.position.x;
+      placed.ty = m_look.position.y;
+    } else {
+      placed.tx += m_look.position.x;
+      placed.ty += m_look.position.y;
+    }
+    return placed;
+  }
   Transform worldTransform() const;
   Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
   Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
@@ -175,30 +198,36 @@ class Node : public std::enable_shared_from_this<Node> {
   void setAnimated(bool animated);
   virtual void animate(float /*seconds*/) {}
 
-  void measureFromAnchor() { m_look.originAtAnchor = true; }
+  void measureFromAnchor() {
+    m_look.originAtAnchor = true;
+    m_shapeStale = true;
+  }
   void notifyParentOfChange();
 
  private:
   friend class Director;
   friend class Timeline;
 
+  /// What drawing reads every frame comes first.
   struct Look {
-    std::string name;
-    int tag = kNoTag;
-    int z = 0;
     Vec2 position;
-    Vec2 anchor;
-    Size size;
-    Vec2 scale{1, 1};
-    float rotation = 0;
-    Vec2 turn;
     Color color;
     bool visible = true;
     bool originAtAnchor = false;
     bool grey = false;
+    int z = 0;
     std::shared_ptr<Shader> shader;
+    Size size;
+    std::string name;
+    int tag = kNoTag;
+    Vec2 anchor;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 turn;
   };
 
+  void reshape() const;
+  void drawAmongChildren(Renderer& renderer, const Paint& paint);
   void enterStage();
   void exitStage();
   void stopTree();
@@ -206,9 +235,12 @@ class Node : public std::enable_shared_from_this<Node> {
   void insertInOrder(Ref<Node> child);
   Timeline& timeline();
 
+  /// `transform` without the position, worked out again only when something else of it changes.
+  mutable Transform m_shape;
+  mutable bool m_shapeStale = true;
+  std::vector<Ref<Node>> m_children;
   Look m_look;
   Node* m_parent = nullptr;
-  std::vector<Ref<Node>> m_children;
   std::unique_ptr<Timeline> m_timeline;
   uint64_t m_arrival = 0;
   bool m_onStage = false;

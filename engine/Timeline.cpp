@@ -40,17 +40,15 @@ void Timeline::cancelTimers() {
 void Timeline::addAction(ActionPtr action) {
   action->start(m_node);
   m_actions.push_back({std::move(action)});
+  m_onlyPart = nullptr;
 }
 
 void Timeline::stopActions() {
   for (RunningAction& running : m_actions) running.over = true;
+  m_someOver = true;
 }
 
 bool Timeline::hasActions() const { return !std::ranges::all_of(m_actions, &RunningAction::over); }
-
-bool Timeline::isCurrentActionStopped() {
-  return s_current && s_current->m_actions[s_currentAction].over;
-}
 
 void Timeline::joinDirector() {
   if (m_slot != kNoSlot) return;
@@ -61,13 +59,9 @@ void Timeline::joinDirector() {
 
 void Timeline::leaveDirector() {
   if (m_slot == kNoSlot) return;
-  Director::instance()->m_timelines[std::exchange(m_slot, kNoSlot)] = nullptr;
-}
-
-void Timeline::advance(float seconds) {
-  if (!m_actions.empty()) advanceActions(seconds);
-  if (animated && !isHeld()) m_node.animate(seconds);
-  if (!m_timers.empty()) advanceTimers(seconds);
+  Director* director = Director::instance();
+  director->m_timelines[std::exchange(m_slot, kNoSlot)] = nullptr;
+  director->m_timelineLeft = true;
 }
 
 void Timeline::advanceActions(float seconds) {
@@ -77,11 +71,27 @@ void Timeline::advanceActions(float seconds) {
   for (size_t i = 0; i < count && !isHeld() && !actionsPaused; ++i) {
     if (m_actions[i].over) continue;
     s_currentAction = i;
+    // Whatever is called may add actions, and so move them all.
+    if (Action* part = m_actions[i].part; part && part->advanceUnlessEnding(m_node, seconds)) {
+      continue;
+    }
     Action& action = *m_actions[i].action;
-    if (action.advance(m_node, seconds) != Action::kRunning) m_actions[i].over = true;
+    if (action.advance(m_node, seconds) == Action::kRunning) {
+      m_actions[i].part = action.runningPart();
+    } else {
+      m_actions[i].over = true;
+      m_someOver = true;
+    }
   }
   s_current = nullptr;
+  sweep();
+  m_onlyPart = m_actions.size() == 1 ? m_actions.front().part : nullptr;
+}
+
+void Timeline::sweep() {
+  if (!std::exchange(m_someOver, false)) return;
   std::erase_if(m_actions, [](const RunningAction& running) { return running.over; });
+  m_onlyPart = nullptr;
 }
 
 void Timeline::advanceTimers(float seconds) {

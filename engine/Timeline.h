@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Actions.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -26,11 +27,17 @@ class Timeline {
   void stopActions();
   bool hasActions() const;
   /// Whether the action now being advanced has been stopped by something that it called.
-  static bool isCurrentActionStopped();
+  static bool isCurrentActionStopped() {
+    return s_current && s_current->m_actions[s_currentAction].over;
+  }
 
   void joinDirector();
   void leaveDirector();
-  void advance(float seconds);
+  void advance(float seconds) {
+    if (!m_actions.empty() && !advanceOnlyPart(seconds)) advanceActions(seconds);
+    if (animated && !isHeld()) m_node.animate(seconds);
+    if (!m_timers.empty()) advanceTimers(seconds);
+  }
 
   bool paused = false;
   bool actionsPaused = false;
@@ -49,21 +56,41 @@ class Timeline {
   };
   struct RunningAction {
     ActionPtr action;
+    /// What it runs by itself, as of the last frame.
+    Action* part = nullptr;
     bool over = false;
   };
   static constexpr size_t kNoSlot = -1;
 
+  /// The common case: one action, whose running part goes on. False when it is not that.
+  bool advanceOnlyPart(float seconds) {
+    Action* part = m_onlyPart;
+    if (!part || m_someOver || isHeld() || actionsPaused) return false;
+    s_current = this;
+    s_currentAction = 0;
+    if (!part->advanceUnlessEnding(m_node, seconds)) return false;
+    s_current = nullptr;
+    if (m_someOver) sweep();
+    return true;
+  }
   void advanceActions(float seconds);
+  /// Drops the actions that are over.
+  void sweep();
   void advanceTimers(float seconds);
   bool isHeld() const { return paused || m_slot == kNoSlot; }
 
   static inline const Timeline* s_current = nullptr;
   static inline size_t s_currentAction = 0;
 
-  Node& m_node;
-  std::vector<std::unique_ptr<Timer>> m_timers;
-  std::vector<RunningAction> m_actions;
+  // What every frame reads comes first.
+  /// The running part of the one action, as of the last frame; null when there are more or none.
+  Action* m_onlyPart = nullptr;
+  /// Whether some action has ended or was stopped since they were last swept.
+  bool m_someOver = false;
   size_t m_slot = kNoSlot;
+  Node& m_node;
+  std::vector<RunningAction> m_actions;
+  std::vector<std::unique_ptr<Timer>> m_timers;
 };
 
 }  // namespace engine

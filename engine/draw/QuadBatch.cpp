@@ -64,7 +64,7 @@ bool overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-QuadBatch::QuadBatch() = default;
+QuadBatch::QuadBatch() : m_quads(kCapacity) {}
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::createBuffers() {
@@ -106,16 +106,28 @@ void QuadBatch::applyScissor() {
             static_cast<GLsizei>(m_scissor.size.height));
 }
 
-void QuadBatch::add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
-  if (m_quadCount == kCapacity) flush();
+void QuadBatch::addAnew(const std::shared_ptr<Texture>& texture, Shader& shader) {
   if (texture->needsUpload()) {
     // Its storage may be shared with quads added before, which may draw it already.
     texture->bind();
     m_boundStorage = texture->storage();
   }
   if (m_textures.empty() || m_textures.back() != texture) m_textures.push_back(texture);
-  runFor(texture, shader, quad).quads.push_back(quad);
+  Run& run = runFor(texture, shader);
+  const bool isLast = &run == &m_runs[m_runCount - 1];
+  if (isLast && !run.stretches.empty() && run.stretches.back().end == m_quadCount) {
+    ++run.stretches.back().end;
+  } else {
+    run.stretches.push_back({m_quadCount, m_quadCount + 1});
+    m_outOfTurn = m_outOfTurn || run.stretches.size() > 1;
+  }
   ++m_quadCount;
+  m_open = nullptr;
+  if (isLast && lastIsAlone()) {
+    m_open = &run.stretches.back();
+    m_openTexture = texture.get();
+    m_openShader = &shader;
+  }
 }
 
 void QuadBatch::leaveOutHidden() {
@@ -127,32 +139,55 @@ void QuadBatch::leaveOutHidden() {
   for (size_t i = 0; i < m_runCount; ++i) {
     Run& run = m_runs[i];
     if (isInside(run.scissor)) {
-      m_quadCount -= run.quads.size();
-      run.quads.clear();
+      run.stretches.clear();
       run.texture = nullptr;
     } else {
       std::swap(run, m_runs[kept++]);
     }
   }
+  if (kept == m_runCount) return;
+  // The quads that are left no longer lie in one piece.
   m_runCount = kept;
+  m_outOfTurn = kept > 0;
+  if (kept == 0) m_quadCount = 0;
+  m_open = nullptr;
 }
 
-const Rect& QuadBatch::extentOf(Run& run) {
-  for (; run.bounded < run.quads.size(); ++run.bounded) {
-    const Rect quad = boundsOf(run.quads[run.bounded]);
-    run.bounds = run.bounded == 0 ? quad : unite(run.bounds, quad);
+const Rect& QuadBatch::extentOf(Run& run) const {
+  const size_t first = run.stretches.front().begin;
+  for (const auto [begin, end] : run.stretches) {
+    for (size_t i = std::max(begin, run.bounded); i < end; ++i) {
+      const Rect quad = boundsOf(m_quads[i]);
+      run.bounds = i == first ? quad : unite(run.bounds, quad);
+    }
   }
+  run.bounded = run.stretches.back().end;
   return run.bounds;
 }
 
-bool QuadBatch::covers(Run& run, const Rect& box) {
+bool QuadBatch::covers(Run& run, const Rect& box) const {
   if (!overlap(run.scissor, box) || !overlap(extentOf(run), box)) return false;
-  return std::ranges::any_of(run.quads,
-                             [&](const Quad& quad) { return overlap(boundsOf(quad), box); });
+  for (const auto [begin, end] : run.stretches) {
+    for (size_t i = begin; i < end; ++i) {
+      if (overlap(boundsOf(m_quads[i]), box)) return true;
+    }
+  }
+  return false;
 }
 
-QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shader& shader,
-                                  const Quad& quad) {
+bool QuadBatch::lastIsAlone() const {
+  const Run& last = m_runs[m_runCount - 1];
+  const size_t oldest = m_runCount > kLookBack ? m_runCount - kLookBack : 0;
+  for (size_t i = oldest; i + 1 < m_runCount; ++i) {
+    const Run& run = m_runs[i];
+    if (run.storage == last.storage && run.shader == last.shader && run.scissor == last.scissor) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shader& shader) {
   const void* storage = texture->storage();
   const auto isOfItsKind = [&](const Run& run) {
     return run.storage == storage && run.shader == &shader && run.scissor == m_scissor;
@@ -167,7 +202,7 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
   // later runs stay open to what comes next. A run of its kind is passed only when the box around
   // all of it is clear, which costs nothing once that box is known.
   if (earliest < m_runCount) {
-    const Rect bounds = boundsOf(quad, m_scissor);
+    const Rect bounds = boundsOf(m_quads[m_quadCount], m_scissor);
     Run* found = nullptr;
     for (size_t i = m_runCount; i-- > earliest;) {
       Run& run = m_runs[i];
@@ -186,20 +221,27 @@ QuadBatch::Run& QuadBatch::runFor(const std::shared_ptr<Texture>& texture, Shade
   run.storage = storage;
   run.shader = &shader;
   run.scissor = m_scissor;
-  run.bounded = 0;
+  run.stretches.clear();
+  run.bounded = m_quadCount;
   return run;
+}
+
+std::span<const QuadBatch::Quad> QuadBatch::inRunOrder() {
+  if (!m_outOfTurn) return {m_quads.data(), m_quadCount};
+  m_upload.clear();
+  for (const Run& run : std::span(m_runs.data(), m_runCount)) {
+    for (const auto [begin, end] : run.stretches) {
+      m_upload.insert(m_upload.end(), m_quads.begin() + static_cast<ptrdiff_t>(begin),
+                      m_quads.begin() + static_cast<ptrdiff_t>(end));
+    }
+  }
+  return m_upload;
 }
 
 void QuadBatch::flush() {
   if (m_quadCount == 0) return;
   const std::span runs(m_runs.data(), m_runCount);
-  if (runs.size() == 1) {
-    fillBuffer(GL_ARRAY_BUFFER, std::span<const Quad>(runs.front().quads), GL_STREAM_DRAW);
-  } else {
-    m_upload.clear();
-    for (const Run& run : runs) m_upload.insert(m_upload.end(), run.quads.begin(), run.quads.end());
-    fillBuffer(GL_ARRAY_BUFFER, std::span<const Quad>(m_upload), GL_STREAM_DRAW);
-  }
+  fillBuffer(GL_ARRAY_BUFFER, inRunOrder(), GL_STREAM_DRAW);
 
   size_t first = 0;
   const Rect scissor = m_scissor;
@@ -214,20 +256,23 @@ void QuadBatch::flush() {
       run.texture->bind();
       m_boundStorage = run.storage;
     }
+    size_t quads = 0;
+    for (const auto [begin, end] : run.stretches) quads += end - begin;
     if (rasterizing) {
-      const auto indexCount = static_cast<GLsizei>(run.quads.size() * kTwoTriangles.size());
+      const auto indexCount = static_cast<GLsizei>(quads * kTwoTriangles.size());
       const auto offset = first * kTwoTriangles.size() * sizeof(GLushort);
       glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                      reinterpret_cast<const void*>(offset));
     }
     ++m_drawCalls;
-    first += run.quads.size();
-    run.quads.clear();
+    first += quads;
     run.texture = nullptr;
   }
   m_scissor = scissor;
   m_runCount = 0;
   m_quadCount = 0;
+  m_outOfTurn = false;
+  m_open = nullptr;
   m_textures.clear();
 }
 

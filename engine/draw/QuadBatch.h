@@ -3,20 +3,22 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/draw/GlObject.h"
+#include "engine/draw/Texture.h"
 
 namespace engine {
 
 class Shader;
-class Texture;
 
 /// Gathers quads into as few draw calls as it can without changing the picture. Quads whose
 /// textures share storage and that share a shader and a scissor box form a run; a quad joins the
-/// earliest run of its kind that nothing drawn since overlaps. A flush uploads every run at once,
-/// and sets the program, the texture and the scissor box only when they change.
+/// earliest run of its kind that nothing drawn since overlaps. Quads are written in place, in the
+/// order they come; a flush uploads them all in one call, in the order of their runs, and sets the
+/// program, the texture and the scissor box only when they change.
 class QuadBatch {
  public:
   struct Vertex {
@@ -38,10 +40,32 @@ class QuadBatch {
   /// Sets up the context for a frame of that many pixels.
   void begin(Size surface);
   /// Where the quads added from now on may draw, in whole pixels; at first the whole surface.
-  void clip(const Rect& scissor) { m_scissor = scissor; }
+  void clip(const Rect& scissor) {
+    if (!(scissor == m_scissor)) m_open = nullptr;
+    m_scissor = scissor;
+  }
   /// Gives the context that box now, for what is drawn other than through the batch.
   void applyScissor();
-  void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  /// Where the next quad is to be written; `add` then takes it. Nothing else may be added between.
+  Quad& next() {
+    if (m_quadCount == kCapacity) flush();
+    return m_quads[m_quadCount];
+  }
+  /// Takes the quad written at `next`.
+  void add(const std::shared_ptr<Texture>& texture, Shader& shader) {
+    // Most quads follow one of the same texture in a run that no other is to be put before.
+    if (m_open && texture.get() == m_openTexture && &shader == m_openShader &&
+        !texture->hasChangedPixels()) {
+      ++m_open->end;
+      ++m_quadCount;
+    } else {
+      addAnew(texture, shader);
+    }
+  }
+  void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
+    next() = quad;
+    add(texture, shader);
+  }
   /// Leaves out what was added in the scissor box or in smaller ones, for an opaque quad that
   /// covers the box is about to be added.
   void leaveOutHidden();
@@ -59,30 +83,52 @@ class QuadBatch {
   /// How many runs back a quad looks for one of its kind.
   static constexpr size_t kLookBack = 24;
 
+  /// Quads that came one after the other, from `begin` to before `end`.
+  struct Stretch {
+    size_t begin;
+    size_t end;
+  };
   struct Run {
     /// The first quad's; it binds the storage of all.
     std::shared_ptr<Texture> texture;
     const void* storage = nullptr;
     Shader* shader = nullptr;
     Rect scissor;
-    std::vector<Quad> quads;
-    /// Around the first `bounded` quads, in pixels; it is brought up to date when a later quad
-    /// looks back past the run, so that a quad that joins the last run costs nothing more.
+    /// In order. A run has more than one only when a quad joined it out of turn.
+    std::vector<Stretch> stretches;
+    /// Around its quads before the `bounded`th of the batch, in pixels; it is brought up to date
+    /// when a later quad looks back past the run, so that a quad that joins the last run costs
+    /// nothing more.
     Rect bounds;
     size_t bounded = 0;
   };
 
   void createBuffers();
-  Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad);
+  void addAnew(const std::shared_ptr<Texture>& texture, Shader& shader);
+  /// The run for the quad at `next`.
+  Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader);
   /// Around all its quads.
-  static const Rect& extentOf(Run& run);
+  const Rect& extentOf(Run& run) const;
   /// Whether some quad of the run may cover a pixel of the box.
-  static bool covers(Run& run, const Rect& box);
+  bool covers(Run& run, const Rect& box) const;
+  /// Whether no other run that a quad of the last one's kind could join is near enough.
+  bool lastIsAlone() const;
+  /// The quads in the order of their runs.
+  std::span<const Quad> inRunOrder();
 
+  /// In the order they came; the first `m_quadCount` are in use.
+  std::vector<Quad> m_quads;
+  size_t m_quadCount = 0;
   /// The first `m_runCount` are in use; the others keep their room for the next flush.
   std::vector<Run> m_runs;
   size_t m_runCount = 0;
-  size_t m_quadCount = 0;
+  /// Whether some run has more than one stretch, so that the quads must be put in order to upload.
+  bool m_outOfTurn = false;
+  /// The last run's last stretch when it holds the last quad and a quad of its kind could join no
+  /// other run, and that quad's texture and shader.
+  Stretch* m_open = nullptr;
+  const Texture* m_openTexture = nullptr;
+  const Shader* m_openShader = nullptr;
   std::vector<Quad> m_upload;
   /// Every texture of the quads to flush, for they may be all that holds one.
   std::vector<std::shared_ptr<Texture>> m_textures;

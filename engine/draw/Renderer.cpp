@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/draw/Shader.h"
 #include "engine/draw/Texture.h"
@@ -41,20 +42,57 @@ Span textureSpan(float start, float length, float textureLength, bool exact, boo
   return {(corner + from) / storageLength, (corner + to) / storageLength};
 }
 
+/// Across and down.
+std::pair<Span, Span> textureSpans(const Texture& texture, const Rect& region, bool exact) {
+  const Size textureSize = texture.size();
+  const Size storageSize = texture.storageSize();
+  const Vec2 storageCorner = texture.storageCorner();
+  const bool inset = texture.insetsEdges();
+  return {textureSpan(region.origin.x, region.size.width, textureSize.width, exact, inset,
+                      storageCorner.x, storageSize.width),
+          textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
+                      storageCorner.y, storageSize.height)};
+}
+
+/// Field by field: a vertex put together first and then copied would be read back before it is
+/// all written, which stalls.
+void writeVertex(QuadBatch::Vertex& vertex, Vec2 position, Vec2 texCoord, Color color,
+                 uint8_t grey) {
+  vertex.position = position;
+  vertex.texCoord = texCoord;
+  vertex.color = color;
+  vertex.grey = grey;
+}
+
+/// Its edges are left, right, top and bottom in the texture.
+inline void writeQuad(QuadBatch::Quad& quad, Vec2 corner, Vec2 across, Vec2 up,
+                      const std::array<float, 4>& edges, Color color, uint8_t grey) {
+  const auto [left, right, top, bottom] = edges;
+  writeVertex(quad[0], corner, {left, bottom}, color, grey);
+  writeVertex(quad[1], corner + across, {right, bottom}, color, grey);
+  writeVertex(quad[2], corner + across + up, {right, top}, color, grey);
+  writeVertex(quad[3], corner + up, {left, top}, color, grey);
+}
+
 /// The four lines that cut a length into two borders and a middle.
 std::array<float, 4> slices(float start, float length, float first, float last) {
   const float shrink = first + last > length ? length / (first + last) : 1;
   return {start, start + first * shrink, start + length - last * shrink, start + length};
 }
 
-Color vertexColor(const Paint& paint) {
-  Color color = paint.color.a == 255 ? paint.color : paint.color.premultiplied();
+Color blendedColor(Color tint, Blend blend) {
+  Color color = tint.a == 255 ? tint : tint.premultiplied();
   // With premultiplied colours, light that covers nothing is added.
-  if (paint.blend == Blend::Additive) color.a = 0;
+  if (blend == Blend::Additive) color.a = 0;
   return color;
 }
 
-Shader& shaderOf(const Paint& paint) { return paint.shader ? *paint.shader : Shader::normal(); }
+inline Color vertexColor(const Color& tint, Blend blend) {
+  if (tint.a == 255 && blend == Blend::Normal) return tint;
+  return blendedColor(tint, blend);
+}
+
+Color vertexColor(const Paint& paint) { return vertexColor(paint.color, paint.blend); }
 
 /// For the built-in program, which greys per vertex.
 uint8_t greyOf(const Paint& paint) { return paint.grey && !paint.shader ? 255 : 0; }
@@ -80,7 +118,21 @@ Rect scissorOf(const Rect& box, const Rect& within) {
 
 Renderer::Renderer()
     : m_white(Picture::of(std::make_shared<Texture>(Image(1, 1, kWhite)))),
-      m_whiteApart(Picture::of(Texture::apart(Image(1, 1, kWhite)))) {}
+      m_whiteApart(Picture::of(Texture::apart(Image(1, 1, kWhite)))),
+      m_normal(Shader::normal()) {}
+
+Shader& Renderer::shaderOf(const Paint& paint) const {
+  return paint.shader ? *paint.shader : m_normal;
+}
+
+Transform Renderer::inPixels(const Transform& transform) const {
+  // The stage is only stretched, so this is `m_toPixels * transform` with the terms that are
+  // always zero left out.
+  const float x = m_toPixels.a;
+  const float y = m_toPixels.d;
+  return {x * transform.a, y * transform.b,  x * transform.c,
+          y * transform.d, x * transform.tx, y * transform.ty};
+}
 
 void Renderer::beginFrame(int width, int height) {
   m_width = std::max(width, 1);
@@ -126,57 +178,82 @@ Rect Renderer::visibleBox(const Transform& transform) const {
   return (m_toPixels * transform).inverse().apply(m_clips.back().scissor);
 }
 
-void Renderer::drawPicture(const Picture& picture, const Rect& box, const Paint& paint) {
-  if (picture) drawRegion(picture.texture, picture.region, box, paint, Snap::AtNaturalSize);
+inline bool Renderer::mayShow(Vec2 corner, Vec2 across, Vec2 up) const {
+  const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+  const Rect covered{corner + (across + up) * 0.5f - extent.center(), extent};
+  return overlap(covered, m_clips.back().scissor);
+}
+
+void Renderer::shape(QuadForm& form, const Texture& texture, const Rect& region,
+                     const Transform& inPixels) {
+  const Rect& box = form.m_box;
+  form.m_known = true;
+  form.m_turn = QuadForm::turnOf(inPixels);
+  form.m_corner = {inPixels.a * box.origin.x + inPixels.c * box.origin.y,
+                   inPixels.b * box.origin.x + inPixels.d * box.origin.y};
+  const Vec2 across = Vec2{inPixels.a, inPixels.b} * box.size.width;
+  const Vec2 up = Vec2{inPixels.c, inPixels.d} * box.size.height;
+  form.m_across = across;
+  form.m_up = up;
+  form.m_extent = {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+  form.m_toMiddle = (across + up) * 0.5f;
+  form.m_fromMiddle = form.m_extent.center();
+  form.m_snaps = (isUpright(inPixels) || isOnItsSide(inPixels)) &&
+                 spansTexels(across.x + across.y, region.size.width) &&
+                 spansTexels(up.x + up.y, region.size.height);
+  form.m_mayHide = isUpright(inPixels) && texture.isOpaque();
+  const auto [u, v] = textureSpans(texture, region, form.m_snaps);
+  form.m_edges = {u.from, u.to, v.from, v.to};
+}
+
+void Renderer::drawForm(const std::shared_ptr<Texture>& texture, const Rect& region,
+                        const Paint& paint, Blend blend, QuadForm& form) {
+  const Transform transform = inPixels(paint.transform);
+  if (!form.fits(QuadForm::turnOf(transform))) shape(form, *texture, region, transform);
+  Vec2 corner{form.m_corner.x + transform.tx, form.m_corner.y + transform.ty};
+  const Rect covered{corner + form.m_toMiddle - form.m_fromMiddle, form.m_extent};
+  if (!overlap(covered, m_clips.back().scissor)) return;
+  if (form.m_snaps) corner = nearestPixel(corner);
+  if (form.m_mayHide &&
+      hidesClip(*texture, paint, blend, transform, corner, corner + form.m_across + form.m_up)) {
+    m_batch.leaveOutHidden();
+  }
+  writeQuad(m_batch.next(), corner, form.m_across, form.m_up, form.m_edges,
+            vertexColor(paint.color, blend), greyOf(paint));
+  m_batch.add(texture, shaderOf(paint));
 }
 
 void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region,
                           const Rect& box, const Paint& paint, Snap snap) {
-  const Transform transform = m_toPixels * paint.transform;
+  const Transform transform = inPixels(paint.transform);
+  if (snap == Snap::AtNaturalSize || !isUpright(transform)) {
+    QuadForm form(box);
+    return drawForm(texture, region, paint, paint.blend, form);
+  }
+
+  // Both edges of each side go to the nearest pixel.
   Vec2 corner = transform.apply(box.origin);
   Vec2 across = Vec2{transform.a, transform.b} * box.size.width;
   Vec2 up = Vec2{transform.c, transform.d} * box.size.height;
+  if (!mayShow(corner, across, up)) return;
 
-  const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-  const Rect covered{corner + (across + up) * 0.5f - extent.center(), extent};
-  if (!overlap(covered, m_clips.back().scissor)) return;
-
-  const auto isNaturalSize = [&] {
-    return spansTexels(across.x + across.y, region.size.width) &&
-           spansTexels(up.x + up.y, region.size.height);
-  };
-  bool exact = false;
-  if (isUpright(transform) && snap == Snap::Always) {
-    const Vec2 opposite = nearestPixel(corner + across + up);
-    corner = nearestPixel(corner);
-    across.x = opposite.x - corner.x;
-    up.y = opposite.y - corner.y;
-    exact = isNaturalSize();
-  } else if ((isUpright(transform) || isOnItsSide(transform)) && isNaturalSize()) {
-    corner = nearestPixel(corner);
-    exact = true;
+  const Vec2 opposite = nearestPixel(corner + across + up);
+  corner = nearestPixel(corner);
+  across.x = opposite.x - corner.x;
+  up.y = opposite.y - corner.y;
+  const bool exact = spansTexels(across.x + across.y, region.size.width) &&
+                     spansTexels(up.x + up.y, region.size.height);
+  const auto [u, v] = textureSpans(*texture, region, exact);
+  if (hidesClip(*texture, paint, paint.blend, transform, corner, corner + across + up)) {
+    m_batch.leaveOutHidden();
   }
-
-  const Size textureSize = texture->size();
-  const Size storageSize = texture->storageSize();
-  const Vec2 storageCorner = texture->storageCorner();
-  const bool inset = texture->insetsEdges();
-  const Span u = textureSpan(region.origin.x, region.size.width, textureSize.width, exact, inset,
-                             storageCorner.x, storageSize.width);
-  const Span v = textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
-                             storageCorner.y, storageSize.height);
-  if (hidesClip(*texture, paint, transform, corner, corner + across + up)) m_batch.leaveOutHidden();
-  const Color color = vertexColor(paint);
-  const uint8_t grey = greyOf(paint);
-  m_batch.add(texture, shaderOf(paint),
-              {{{corner, {u.from, v.to}, color, grey},
-                {corner + across, {u.to, v.to}, color, grey},
-                {corner + across + up, {u.to, v.from}, color, grey},
-                {corner + up, {u.from, v.from}, color, grey}}});
+  writeQuad(m_batch.next(), corner, across, up, {u.from, u.to, v.from, v.to}, vertexColor(paint),
+            greyOf(paint));
+  m_batch.add(texture, shaderOf(paint));
 }
 
-bool Renderer::hidesClip(const Texture& texture, const Paint& paint, const Transform& transform,
-                         Vec2 corner, Vec2 opposite) const {
+bool Renderer::hidesClip(const Texture& texture, const Paint& paint, Blend blend,
+                         const Transform& transform, Vec2 corner, Vec2 opposite) const {
   const Rect& scissor = m_clips.back().scissor;
   const auto [left, right] = std::minmax(corner.x, opposite.x);
   const auto [bottom, top] = std::minmax(corner.y, opposite.y);
@@ -186,7 +263,7 @@ bool Renderer::hidesClip(const Texture& texture, const Paint& paint, const Trans
   }
   // A mask counts every quad that it draws.
   return isUpright(transform) && texture.isOpaque() && paint.color.a == 255 &&
-         paint.blend == Blend::Normal && !paint.shader && !m_drawingMask;
+         blend == Blend::Normal && !paint.shader && !m_drawingMask;
 }
 
 void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
@@ -220,7 +297,7 @@ const Picture& Renderer::white() const {
 void Renderer::fillRect(const Rect& box, const Paint& paint) { drawPicture(white(), box, paint); }
 
 void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
-  const Transform transform = m_toPixels * paint.transform;
+  const Transform transform = inPixels(paint.transform);
   const std::shared_ptr<Texture>& white = this->white().texture;
   const Size storage = white->storageSize();
   const Vec2 texCoord{(white->storageCorner().x + 0.5f) / storage.width,

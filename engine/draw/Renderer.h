@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <vector>
@@ -36,8 +38,63 @@ class Renderer {
   /// Around all that could be seen of what is drawn with the transform, in its own coordinates.
   Rect visibleBox(const Transform& transform) const;
 
+  /// What drawing a picture in a box works out before it knows where the box goes: all but the
+  /// place of the transform counts. A node that keeps one for the picture that it draws frame after
+  /// frame pays only for the move.
+  class QuadForm {
+   public:
+    QuadForm() = default;
+    explicit QuadForm(const Rect& box) : m_box(box) {}
+    /// To be called with a new picture or box.
+    void reset(const Rect& box) {
+      m_box = box;
+      m_known = false;
+    }
+
+   private:
+    friend class Renderer;
+
+    /// The transform in pixels without its place, which the rest is for.
+    using Turn = std::array<float, 4>;
+    static Turn turnOf(const Transform& inPixels) {
+      return {inPixels.a, inPixels.b, inPixels.c, inPixels.d};
+    }
+    /// Compares bits, which is as good and quicker.
+    bool fits(const Turn& turn) const {
+      return m_known && std::memcmp(&turn, &m_turn, sizeof(Turn)) == 0;
+    }
+
+    bool m_known = false;
+    /// Whether the corner goes to the nearest pixel, with texels on pixels.
+    bool m_snaps = false;
+    /// Whether it is upright and opaque, and so may hide all that its clip showed before.
+    bool m_mayHide = false;
+    Turn m_turn{};
+    /// The box's first corner from the transform's place, and its two sides.
+    Vec2 m_corner;
+    Vec2 m_across;
+    Vec2 m_up;
+    /// Of the left, right, top and bottom edges in the texture.
+    std::array<float, 4> m_edges{};
+    /// From the first corner to the middle, and from the middle to the low corner of the upright
+    /// box around it all; that box's size.
+    Vec2 m_toMiddle;
+    Vec2 m_fromMiddle;
+    Size m_extent;
+    /// In the coordinates that the transform maps.
+    Rect m_box;
+  };
+
   /// A box of negative width or height mirrors the picture.
-  void drawPicture(const Picture& picture, const Rect& box, const Paint& paint);
+  void drawPicture(const Picture& picture, const Rect& box, const Paint& paint) {
+    QuadForm form(box);
+    drawPicture(picture, paint, paint.blend, form);
+  }
+  /// The same in the box of the form kept from the last time that this picture was drawn, with the
+  /// blend given apart.
+  void drawPicture(const Picture& picture, const Paint& paint, Blend blend, QuadForm& form) {
+    if (picture) drawForm(picture.texture, picture.region, paint, blend, form);
+  }
   /// Stretches only what lies inside the insets. Borders that do not fit the box shrink.
   void drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
                      const Paint& paint);
@@ -63,12 +120,23 @@ class Renderer {
     int stencil = 0;
   };
 
+  Shader& shaderOf(const Paint& paint) const;
+  /// From the stage's points to the surface's pixels.
+  Transform inPixels(const Transform& transform) const;
   void drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region, const Rect& box,
                   const Paint& paint, Snap snap);
   /// Whether the quad from `corner` to `opposite` fills the clip's box with opaque pixels, so that
   /// nothing drawn in it before can be seen.
-  bool hidesClip(const Texture& texture, const Paint& paint, const Transform& transform,
-                 Vec2 corner, Vec2 opposite) const;
+  bool hidesClip(const Texture& texture, const Paint& paint, Blend blend,
+                 const Transform& transform, Vec2 corner, Vec2 opposite) const;
+  /// Whether some of the quad of that corner and sides could be seen, in pixels.
+  bool mayShow(Vec2 corner, Vec2 across, Vec2 up) const;
+  /// Works out the form in its box for the transform.
+  static void shape(QuadForm& form, const Texture& texture, const Rect& region,
+                    const Transform& inPixels);
+  /// Draws at its own size on whole pixels what it can.
+  void drawForm(const std::shared_ptr<Texture>& texture, const Rect& region, const Paint& paint,
+                Blend blend, QuadForm& form);
   void fillStencil();
   void applyClip();
 
@@ -77,6 +145,7 @@ class Renderer {
   QuadBatch m_batch;
   Picture m_white;
   Picture m_whiteApart;
+  Shader& m_normal;
   int m_width = 0;
   int m_height = 0;
   Transform m_toPixels;

@@ -12,15 +12,17 @@ Sprite::Sprite(Picture picture) {
 void Sprite::setPicture(Picture picture) {
   m_picture = std::move(picture);
   setSize(m_picture.size());
+  refit();
+}
+
+void Sprite::refit() {
+  const auto [width, height] = size();
+  m_form.reset({{m_flippedX ? width : 0, m_flippedY ? height : 0},
+                {m_flippedX ? -width : width, m_flippedY ? -height : height}});
 }
 
 void Sprite::draw(Renderer& renderer, const Paint& paint) {
-  const auto [width, height] = size();
-  const Rect box{{m_flippedX ? width : 0, m_flippedY ? height : 0},
-                 {m_flippedX ? -width : width, m_flippedY ? -height : height}};
-  Paint blended = paint;
-  blended.blend = m_blend;
-  renderer.drawPicture(m_picture, box, blended);
+  renderer.drawPicture(m_picture, paint, m_blend, m_form);
 }
 
 }  // namespace engine

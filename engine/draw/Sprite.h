@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/draw/Paint.h"
 #include "engine/draw/Picture.h"
+#include "engine/draw/Renderer.h"
 
 namespace engine {
 
@@ -19,18 +20,29 @@ class Sprite : public Node {
   void setPicture(std::string_view file) { setPicture(Picture::load(file)); }
 
   /// Mirrors the picture in its place, and not the children.
-  void setFlippedX(bool flipped) { m_flippedX = flipped; }
-  void setFlippedY(bool flipped) { m_flippedY = flipped; }
+  void setFlippedX(bool flipped) {
+    m_flippedX = flipped;
+    refit();
+  }
+  void setFlippedY(bool flipped) {
+    m_flippedY = flipped;
+    refit();
+  }
   void setBlend(Blend blend) { m_blend = blend; }
 
  protected:
   void draw(Renderer& renderer, const Paint& paint) override;
+  void onResized() override { refit(); }
 
  private:
-  Picture m_picture;
+  /// Gives the form the picture's box, mirrored as it is.
+  void refit();
+
+  Renderer::QuadForm m_form;
   Blend m_blend = Blend::Normal;
   bool m_flippedX = false;
   bool m_flippedY = false;
+  Picture m_picture;
 };
 
 }  // namespace engine

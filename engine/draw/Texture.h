@@ -82,11 +82,15 @@ class Texture {
   }
   /// Whether OpenGL holds the texture that it lies on already, so that drawing it makes none.
   bool hasStorage() const { return m_page ? !m_page->isLost() : m_object.name() != 0; }
+  /// Whether pixels were changed since it was last bound. Of all that `needsUpload` asks, only
+  /// this can change between two of its quads in a frame.
+  bool hasChangedPixels() const { return m_staleEnd != 0; }
   /// The OpenGL texture that holds the pixels; textures with the same one can be drawn together.
   const void* storage() const {
     return m_page ? static_cast<const void*>(m_page.get()) : static_cast<const void*>(this);
   }
-  /// The size of that texture, and where in it this one's upper left pixel is.
+  /// The size of that texture, and where in it this one's upper left pixel is. Neither changes in
+  /// the texture's life, so what is worked out from them may be kept.
   Size storageSize() const {
     constexpr auto kSide = static_cast<float>(TexturePage::kSide);
     return m_page ? Size{kSide, kSide} : m_size;
