@@ -105,10 +105,14 @@ Surface::Surface(const Options& options, std::unique_ptr<Handles> handles)
   // Unlike a rebuilt one, a new surface's context leaves no objects behind: the former surface
   // abandoned them as it closed. So an opening thread stays clear of their bookkeeping.
   createContext();
-  keepDriverLoaded();
 }
 
-Surface::~Surface() { GlObject::abandonAll(); }
+Surface::~Surface() {
+  // Before the window and the video system close, and not while the surface opens, where the
+  // first frame waits for it.
+  keepDriverLoaded();
+  GlObject::abandonAll();
+}
 
 SDL_Window* Surface::window() const { return m_handles->window.get(); }
 
