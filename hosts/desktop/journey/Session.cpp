@@ -61,9 +61,11 @@ void Session::start() {
   // The first screen is built while the driver loads.
   engine::Surface::Opening opening({.offscreen = true});
   if (m_setting.sandbox) m_setting.sandbox->awaitReady();
+  // Made before the game, as the window makes it, so that pictures take the same places on the
+  // texture pages as in the window.
+  m_renderer.emplace();
   if (!director().launch(m_setting.makeApplication())) throw Failure("the game could not start");
   m_surface = opening.take();
-  m_renderer.emplace();
   frame();
 }
 
