@@ -3,7 +3,7 @@
 // that the software driver's rasterising, which both share, does not hide the engine's own work.
 //
 // Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
-// about 18.
+// about 13.
 
 #include <GLES2/gl2.h>
 

@@ -27,17 +27,18 @@ class Timed final : public Action {
     return over ? m_elapsed - m_duration : kRunning;
   }
 
-  Action* runningPart() override { return this; }
+  Part runningPart() override { return {this, &advanceUnlessEnding}; }
 
-  bool advanceUnlessEnding(Node& node, float seconds) override {
-    const float elapsed = m_elapsed + seconds;
-    if (elapsed >= m_duration) return false;
-    m_elapsed = elapsed;
-    m_change.apply(node, ease(elapsed / m_duration));
+ private:
+  static bool advanceUnlessEnding(Action& part, Node& node, float seconds) {
+    auto& timed = static_cast<Timed&>(part);
+    const float elapsed = timed.m_elapsed + seconds;
+    if (elapsed >= timed.m_duration) return false;
+    timed.m_elapsed = elapsed;
+    timed.m_change.apply(node, timed.ease(elapsed / timed.m_duration));
     return true;
   }
 
- private:
   float ease(float t) const { return m_easing == linear ? t : m_easing(t); }
 
   float m_duration;
@@ -100,8 +101,8 @@ class Sequence final : public Action {
 
   void start(Node& node) override { startStep(node, 0); }
 
-  Action* runningPart() override {
-    return m_current < m_steps.size() ? m_steps[m_current]->runningPart() : nullptr;
+  Part runningPart() override {
+    return m_current < m_steps.size() ? m_steps[m_current]->runningPart() : Part{};
   }
 
   float advance(Node& node, float seconds) override {
@@ -160,7 +161,7 @@ class Repeat final : public Action {
     m_action->start(node);
   }
 
-  Action* runningPart() override { return m_left != 0 ? m_action->runningPart() : nullptr; }
+  Part runningPart() override { return m_left != 0 ? m_action->runningPart() : Part{}; }
 
   float advance(Node& node, float seconds) override {
     while (m_left != 0) {

@@ -21,11 +21,16 @@ class Action {
 
   // So that a timeline need not pass through every action made of others at every frame.
 
-  /// The action, made of none, that this one is running by itself, and that therefore may be
-  /// advanced on its own until it would end; null when there is none.
-  virtual Action* runningPart() { return nullptr; }
-  /// For a running part: advances it, if that does not end it, and says whether it did.
-  virtual bool advanceUnlessEnding(Node&, float /*seconds*/) { return false; }
+  /// Advances a part, if that does not end it, and says whether it did.
+  using Step = bool (*)(Action& part, Node& node, float seconds);
+  /// An action, made of none, and the way to advance it by itself.
+  struct Part {
+    Action* action = nullptr;
+    Step step = nullptr;
+  };
+  /// The part that this action is running by itself, and that therefore may be advanced alone
+  /// until it would end; none when there is none.
+  virtual Part runningPart() { return {}; }
 };
 
 /// The actions. Durations are seconds; one of zero or less completes in its first frame.

@@ -218,14 +218,22 @@ void Node::setActionsPaused(bool paused) { timeline().actionsPaused = paused; }
 
 void Node::setAnimated(bool animated) { timeline().animated = animated; }
 
-void Node::visit(Renderer& renderer, const Paint& inherited) {
-  if (!isShown()) return;
-  const auto opacity = static_cast<uint8_t>(m_look.color.a * inherited.color.a / 255);
-  if (opacity == 0) return;
+inline uint8_t Node::opacityWithin(const Paint& inherited) const {
+  if (!isShown()) return 0;
+  return static_cast<uint8_t>(m_look.color.a * inherited.color.a / 255);
+}
+
+inline Paint Node::paintWithin(const Paint& inherited, uint8_t opacity) const {
   Paint paint{inherited.transform * transform(), m_look.color, m_look.shader.get(), Blend::Normal,
               m_look.grey};
   paint.color.a = opacity;
-  drawWithChildren(renderer, paint);
+  return paint;
+}
+
+void Node::visit(Renderer& renderer, const Paint& inherited) {
+  if (const uint8_t opacity = opacityWithin(inherited)) {
+    drawWithChildren(renderer, paintWithin(inherited, opacity));
+  }
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Paint& paint) {
@@ -234,10 +242,16 @@ void Node::drawWithChildren(Renderer& renderer, const Paint& paint) {
 }
 
 void Node::drawAmongChildren(Renderer& renderer, const Paint& paint) {
+  // As `visit` does, written out so that a long list of children costs no call a child more.
+  const auto visitChild = [&](Node& child) {
+    if (const uint8_t opacity = child.opacityWithin(paint)) {
+      child.drawWithChildren(renderer, child.paintWithin(paint, opacity));
+    }
+  };
   auto child = m_children.begin();
-  for (; child != m_children.end() && (*child)->z() < 0; ++child) (*child)->visit(renderer, paint);
+  for (; child != m_children.end() && (*child)->z() < 0; ++child) visitChild(**child);
   draw(renderer, paint);
-  for (; child != m_children.end(); ++child) (*child)->visit(renderer, paint);
+  for (; child != m_children.end(); ++child) visitChild(**child);
 }
 
 }  // namespace engine

@@ -227,6 +227,9 @@ class Node : public std::enable_shared_from_this<Node> {
   };
 
   void reshape() const;
+  /// Zero when the node is not drawn.
+  uint8_t opacityWithin(const Paint& inherited) const;
+  Paint paintWithin(const Paint& inherited, uint8_t opacity) const;
   void drawAmongChildren(Renderer& renderer, const Paint& paint);
   void enterStage();
   void exitStage();

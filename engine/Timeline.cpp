@@ -40,7 +40,7 @@ void Timeline::cancelTimers() {
 void Timeline::addAction(ActionPtr action) {
   action->start(m_node);
   m_actions.push_back({std::move(action)});
-  m_onlyPart = nullptr;
+  m_onlyPart = {};
 }
 
 void Timeline::stopActions() {
@@ -72,7 +72,8 @@ void Timeline::advanceActions(float seconds) {
     if (m_actions[i].over) continue;
     s_currentAction = i;
     // Whatever is called may add actions, and so move them all.
-    if (Action* part = m_actions[i].part; part && part->advanceUnlessEnding(m_node, seconds)) {
+    if (const Action::Part part = m_actions[i].part;
+        part.action && part.step(*part.action, m_node, seconds)) {
       continue;
     }
     Action& action = *m_actions[i].action;
@@ -85,13 +86,13 @@ void Timeline::advanceActions(float seconds) {
   }
   s_current = nullptr;
   sweep();
-  m_onlyPart = m_actions.size() == 1 ? m_actions.front().part : nullptr;
+  m_onlyPart = m_actions.size() == 1 ? m_actions.front().part : Action::Part{};
 }
 
 void Timeline::sweep() {
   if (!std::exchange(m_someOver, false)) return;
   std::erase_if(m_actions, [](const RunningAction& running) { return running.over; });
-  m_onlyPart = nullptr;
+  m_onlyPart = {};
 }
 
 void Timeline::advanceTimers(float seconds) {

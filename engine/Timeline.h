@@ -34,7 +34,7 @@ class Timeline {
   void joinDirector();
   void leaveDirector();
   void advance(float seconds) {
-    if (!m_actions.empty() && !advanceOnlyPart(seconds)) advanceActions(seconds);
+    if (!advanceOnlyPart(seconds) && !m_actions.empty()) advanceActions(seconds);
     if (animated && !isHeld()) m_node.animate(seconds);
     if (!m_timers.empty()) advanceTimers(seconds);
   }
@@ -57,18 +57,18 @@ class Timeline {
   struct RunningAction {
     ActionPtr action;
     /// What it runs by itself, as of the last frame.
-    Action* part = nullptr;
+    Action::Part part;
     bool over = false;
   };
   static constexpr size_t kNoSlot = -1;
 
   /// The common case: one action, whose running part goes on. False when it is not that.
   bool advanceOnlyPart(float seconds) {
-    Action* part = m_onlyPart;
-    if (!part || m_someOver || isHeld() || actionsPaused) return false;
+    const Action::Part part = m_onlyPart;
+    if (!part.action || m_someOver || isHeld() || actionsPaused) return false;
     s_current = this;
     s_currentAction = 0;
-    if (!part->advanceUnlessEnding(m_node, seconds)) return false;
+    if (!part.step(*part.action, m_node, seconds)) return false;
     s_current = nullptr;
     if (m_someOver) sweep();
     return true;
@@ -83,14 +83,14 @@ class Timeline {
   static inline size_t s_currentAction = 0;
 
   // What every frame reads comes first.
-  /// The running part of the one action, as of the last frame; null when there are more or none.
-  Action* m_onlyPart = nullptr;
   /// Whether some action has ended or was stopped since they were last swept.
   bool m_someOver = false;
   size_t m_slot = kNoSlot;
+  /// The running part of the one action, as of the last frame; none when there are more or none.
+  Action::Part m_onlyPart;
   Node& m_node;
-  std::vector<RunningAction> m_actions;
   std::vector<std::unique_ptr<Timer>> m_timers;
+  std::vector<RunningAction> m_actions;
 };
 
 }  // namespace engine

@@ -27,6 +27,47 @@ TEST_F(RendererTest, SpritesStandUprightFlipAndTurnInOneBatch) {
   EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+TEST_F(RendererTest, ASpriteDrawnAgainShowsWhateverChangedSinceTheFrameBefore) {
+  // A sprite keeps what it worked out for its last frame, which none of these may leave stale.
+  writeSquares("four.png", 10, {{kRed, kGreen}, {kBlue, kWhite}});
+  writeSquares("blue.png", 10, {{kBlue}});
+  Node* parent = add(Node::create());
+  Sprite* sprite = show(Sprite::create("four.png"), {40, 40});
+  parent->addChild(sprite);
+  render();
+  EXPECT_EQ(pixel(45, 55), kRed);
+
+  sprite->setFlippedX(true);
+  render();
+  EXPECT_EQ(pixel(45, 55), kGreen);
+
+  sprite->setFlippedX(false);
+  sprite->setRotation(90);
+  render();
+  EXPECT_EQ(pixel(55, 35), kRed) << "turned clockwise about its corner";
+
+  sprite->setRotation(0);
+  sprite->setScale(2);
+  render();
+  EXPECT_EQ(pixel(55, 75), kRed);
+  EXPECT_EQ(pixel(75, 75), kGreen);
+
+  sprite->setScale(1);
+  parent->setScale(2);
+  render();
+  EXPECT_EQ(pixel(90, 110), kRed) << "the parent's stretch reaches it";
+
+  parent->setScale(1);
+  sprite->setPicture("blue.png");
+  render();
+  EXPECT_EQ(pixel(45, 45), kBlue);
+  EXPECT_EQ(pixel(55, 55), kBlack);
+
+  sprite->setSize({40, 40});
+  render();
+  EXPECT_THAT(pixel(75, 75), IsAbout(kBlue)) << "stretched to its new size";
+}
+
 TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) {
   writeSquares("red.png", 10, {{kRed}});
   writeSquares("blue.png", 10, {{kBlue}});
