@@ -20,5 +20,30 @@ pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pangocairo REQUIRED IMPORTED_TARGET pangocairo)
 
+# The game starts sooner with fewer shared libraries to map and to search for symbols, the graphics
+# driver's among them: programs take these libraries' archives, and the log is built from its
+# headers.
+#
+# linked(NAME SHARED ARCHIVE [LIBRARY...]): the target linked::NAME. A program takes the file
+# ARCHIVE, with each LIBRARY that it needs in turn; a shared library takes the target SHARED, since
+# the archives are not built to be placed anywhere in memory.
+function(linked name shared archive)
+  find_library(${name}_ARCHIVE NAMES ${archive} REQUIRED)
+  set(isShared "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>")
+  set(libraries "$<${isShared}:${shared}>")
+  foreach(library IN ITEMS ${${name}_ARCHIVE} ${ARGN})
+    list(APPEND libraries "$<$<NOT:${isShared}>:${library}>")
+  endforeach()
+  add_library(linked::${name} INTERFACE IMPORTED GLOBAL)
+  set_target_properties(linked::${name} PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:${shared},INTERFACE_INCLUDE_DIRECTORIES>"
+    INTERFACE_LINK_LIBRARIES "${libraries}")
+endfunction()
+
+linked(protobuf protobuf::libprotobuf libprotobuf.a z Threads::Threads)
+linked(freetype PkgConfig::freetype libfreetype.a png16 brotlidec z)
+linked(lz4 PkgConfig::lz4 liblz4.a)
+linked(sodium PkgConfig::sodium libsodium.a)
+
 # RapidJSON and Asio are headers only.
 add_compile_definitions(RAPIDJSON_HAS_STDSTRING=1)

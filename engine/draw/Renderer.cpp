@@ -170,6 +170,8 @@ Image Renderer::readPixels() const {
   return image;
 }
 
+void Renderer::awaitDrawing() { glFinish(); }
+
 bool Renderer::canShow(const Rect& box, const Transform& transform) const {
   return (m_toPixels * transform).apply(box).intersects(m_clips.back().scissor);
 }

@@ -27,6 +27,8 @@ class Renderer {
   void prepareAhead();
   /// The frame that has just ended; to be read before it is presented.
   Image readPixels() const;
+  /// Waits until the frame that has just ended is all drawn.
+  static void awaitDrawing();
 
   /// When off, a frame does all its work, decoding and uploading included, but fills no pixel.
   void setRasterizing(bool rasterizing) { m_batch.rasterizing = rasterizing; }

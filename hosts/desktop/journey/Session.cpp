@@ -153,7 +153,7 @@ void Session::draw(bool rasterizing) {
   director().draw(*m_renderer);
   m_renderer->endFrame();
   m_meter.countDrawCalls(m_renderer->drawCalls());
-  if (m_frames == 0) m_renderer->readPixels();
+  if (m_frames == 0) engine::Renderer::awaitDrawing();
 }
 
 bool Session::isBusy() const {
