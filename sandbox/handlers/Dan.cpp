@@ -9,6 +9,7 @@
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/lookups/TowerMasks.h"
 #include "sandbox/world/Feature.h"
+#include "sandbox/world/Prizes.h"
 
 namespace sandbox {
 namespace {
@@ -80,21 +81,11 @@ void startChallenge(Context& context, const CSDanChallengeResetWraper& request) 
   --player.DayLimitDanLeftChallengeTimes;
 }
 
-PBBattlePrizeWraper prizeOf(const MonsterGroupElement& group) {
-  PBBattlePrizeWraper prize{.Exp = group.EXP,
-                            .Coin = group.MONEY,
-                            .Diamond = kPrizeDiamonds,
-                            .FriendPoint = kPrizeFriendPoints};
-  const std::array drops{
-      std::pair{group.REWARD1, group.REWARDNUM1}, std::pair{group.REWARD2, group.REWARDNUM2},
-      std::pair{group.REWARD3, group.REWARDNUM3}, std::pair{group.REWARD4, group.REWARDNUM4}};
-  size_t slot = 0;
-  for (const auto& [id, count] : drops) {
-    if (id == -1) continue;
-    prize.Prize[slot] = id;
-    prize.PrizeCount[slot] = count;
-    ++slot;
-  }
+/// Every drop, and the Dan's own diamonds and friend points.
+PBBattlePrizeWraper danPrize(const MonsterGroupElement& group) {
+  PBBattlePrizeWraper prize = prizeOf(group);
+  prize.Diamond = kPrizeDiamonds;
+  prize.FriendPoint = kPrizeFriendPoints;
   return prize;
 }
 
@@ -108,7 +99,7 @@ void finishMonster(Context& context, const CSChallengeFinishMonsterWraper& reque
   challenge.LastMonster = request.Monster;
   player.pay(kStamina, TableUtil::getOptionalConfig(Option::MapFightStamina));
   const PBBattlePrizeWraper prize =
-      prizeOf(maps.getMapMonsterInfo(challenge.MapId, request.Monster));
+      danPrize(maps.getMapMonsterInfo(challenge.MapId, request.Monster));
   player.grant(prize);
   context.reply(SCNoticeDanChallengePrizeWraper{.Prize = prize});
 }

@@ -9,6 +9,7 @@
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/lookups/TowerMasks.h"
 #include "sandbox/world/Feature.h"
+#include "sandbox/world/Prizes.h"
 
 namespace sandbox {
 namespace {
@@ -49,21 +50,6 @@ PBRandomTowerItemWraper freshTower(int resetLeft, int isClearance) {
 }
 
 /// The whole prize of the group: its experience, money and every drop.
-PBBattlePrizeWraper prizeOf(const MonsterGroupElement& group) {
-  PBBattlePrizeWraper prize{.Exp = group.EXP, .Coin = group.MONEY, .Diamond = 0, .FriendPoint = 0};
-  const int drops[][2] = {{group.REWARD1, group.REWARDNUM1},
-                          {group.REWARD2, group.REWARDNUM2},
-                          {group.REWARD3, group.REWARDNUM3},
-                          {group.REWARD4, group.REWARDNUM4}};
-  size_t slot = 0;
-  for (const auto& [id, count] : drops) {
-    if (id == -1) continue;
-    prize.Prize[slot] = id;
-    prize.PrizeCount[slot] = count;
-    ++slot;
-  }
-  return prize;
-}
 
 void keepEvent(Context& context, const CSRandomTowerKeepEventWraper& request) {
   PBRandomTowerItemWraper& tower = towerOf(context.player, request.Tower);

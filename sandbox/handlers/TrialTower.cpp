@@ -8,6 +8,7 @@
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/lookups/TowerMasks.h"
 #include "sandbox/world/Feature.h"
+#include "sandbox/world/Prizes.h"
 
 namespace sandbox {
 namespace {
@@ -34,20 +35,9 @@ std::string lastFoughtKey(const Player& player) {
   return "trial-tower-last-fought-" + std::to_string(player.BaseId);
 }
 
-PBBattlePrizeWraper prizeOf(const MonsterGroupElement& group) {
-  PBBattlePrizeWraper prize{.Exp = group.EXP, .Coin = group.MONEY, .Diamond = 0, .FriendPoint = 0};
-  const int drops[][3] = {{group.REWARD1, group.REWARDNUM1, group.REWARDRATE1},
-                          {group.REWARD2, group.REWARDNUM2, group.REWARDRATE2},
-                          {group.REWARD3, group.REWARDNUM3, group.REWARDRATE3},
-                          {group.REWARD4, group.REWARDNUM4, group.REWARDRATE4}};
-  size_t slot = 0;
-  for (const auto& [id, count, rate] : drops) {
-    if (id == -1 || lrand48() % kPerMille >= rate) continue;
-    prize.Prize[slot] = id;
-    prize.PrizeCount[slot] = count;
-    ++slot;
-  }
-  return prize;
+/// Drops each by its chance.
+PBBattlePrizeWraper drawPrize(const MonsterGroupElement& group) {
+  return prizeOf(group, [](int chance) { return lrand48() % kPerMille < chance; });
 }
 
 void finishMonster(Context& context, const CSTrialTowerFinishMonsterWraper& request) {
@@ -64,7 +54,7 @@ void finishMonster(Context& context, const CSTrialTowerFinishMonsterWraper& requ
   tower.Monster = TowerMasks::withBit(tower.Monster, request.Monster);
   tower.LastMonster = request.Monster;
   player.pay(kStamina, TableUtil::getOptionalConfig(Option::MapFightStamina));
-  const PBBattlePrizeWraper prize = prizeOf(maps.getMapMonsterInfo(map->ID, request.Monster));
+  const PBBattlePrizeWraper prize = drawPrize(maps.getMapMonsterInfo(map->ID, request.Monster));
   player.grant(prize);
   context.reply(SCNoticeTrialTowerPrizeWraper{.Prize = prize});
   context.world.store().write(lastFoughtKey(player), std::to_string(request.Tower));

@@ -5,6 +5,7 @@
 #include "Classes/modules/TrainModule.h"
 #include "Classes/screens/servant/HeroPropertyLayer.h"
 #include "Classes/screens/servant/HeroUpLvLayer.h"
+#include "Classes/screens/servant/JobTabs.h"
 #include "Classes/screens/servant/ScreenLink.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/goods/Goods.h"
@@ -27,20 +28,6 @@ constexpr int kPopupZ = 2000;
 constexpr int kDescriptionZ = 5;
 constexpr Color kShort{255, 0, 4};
 constexpr Color kEnough{54, 244, 45};
-
-struct JobFilter {
-  std::string_view widget;
-  int job;
-};
-
-constexpr JobFilter kJobFilters[] = {{"dyimg_job0", Roster::kAllJobs},
-                                     {"dyimg_job1", 1},
-                                     {"dyimg_job2", 4},
-                                     {"dyimg_job3", 2},
-                                     {"dyimg_job4", 3},
-                                     {"dyimg_job5", 6},
-                                     {"dyimg_job6", 7},
-                                     {"dyimg_job7", 5}};
 
 LogicPlayer& player() { return *LogicPlayer::instance(); }
 
@@ -72,8 +59,8 @@ bool HeroHandBook::init() {
   loadLayout("cocosui/yinglingzh.json");
   m_layout.onTap("dybtn_close", [] { GameMainScene::switchActiveLayer(Screens::hub()); });
   linkDevelopmentTabs(m_layout, {"dyimg_skill", "dyimg_property", "dyimg_refresh"});
-  for (const JobFilter& filter : kJobFilters) {
-    m_layout.onTap(filter.widget, [this, job = filter.job] { filterJob(job); });
+  for (const TabBar::Tab& tab : kJobTabs) {
+    m_layout.onTap(tab.widget, [this, job = tab.value] { filterJob(job); });
   }
   m_layout.onTap("dybtn_zh", [this] { call(); });
   m_layout.list("dylv_herolist").onScroll([this](ScrollEvent event) {

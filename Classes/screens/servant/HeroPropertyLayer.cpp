@@ -3,6 +3,7 @@
 #include "Classes/modules/TrainModule.h"
 #include "Classes/screens/servant/HeroUpLvLayer.h"
 #include "Classes/screens/servant/HeroUpgradeLayer.h"
+#include "Classes/screens/servant/JobTabs.h"
 #include "Classes/screens/servant/ScreenLink.h"
 #include "Classes/screens/servant/StatRows.h"
 #include "Classes/ui/kit/Texts.h"
@@ -20,15 +21,6 @@ constexpr Size kCellSize{108, 130};
 
 constexpr int kJobCount = 7;
 constexpr int kCorpsRowsPerJob = 10;
-
-constexpr TabBar::Tab kJobTabs[] = {{"dyimg_job0", Roster::kAllJobs},
-                                    {"dyimg_job1", 1},
-                                    {"dyimg_job2", 4},
-                                    {"dyimg_job3", 2},
-                                    {"dyimg_job4", 3},
-                                    {"dyimg_job5", 6},
-                                    {"dyimg_job6", 7},
-                                    {"dyimg_job7", 5}};
 
 constexpr ScreenLink kLinks[] = {{"dyimg_refresh", Screens::growWash},
                                  {"dyimg_skill", Screens::skillUpgrade},
