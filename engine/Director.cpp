@@ -66,11 +66,22 @@ void Director::advanceTimelines(float seconds) {
   // A timeline that leaves clears its slot; one that joins waits for the next frame.
   const size_t count = m_timelines.size();
   for (size_t i = 0; i < count; ++i) {
-    if (m_timelines[i]) m_timelines[i]->advance(seconds);
+    // Read before anything runs, for a timeline that joins moves them all.
+    Timeline* const timeline = m_timelines[i].timeline;
+    const Action::Part alone = m_timelines[i].alone;
+    Node* const node = m_timelines[i].node;
+    if (!timeline) continue;
+    // Most often the part goes on, and that changes nothing else of the timeline, whose slot then
+    // still has it.
+    if (!alone.action || !Timeline::advanceAlone(*timeline, alone, *node, seconds)) {
+      timeline->advance(seconds);
+    } else if (!m_timelines[i].alone.action) {
+      timeline->advanceRest(seconds);
+    }
   }
   if (!std::exchange(m_timelineLeft, false)) return;
-  std::erase(m_timelines, nullptr);
-  for (size_t i = 0; i < m_timelines.size(); ++i) m_timelines[i]->m_slot = i;
+  std::erase_if(m_timelines, [](const TimelineSlot& slot) { return !slot.timeline; });
+  for (size_t i = 0; i < m_timelines.size(); ++i) m_timelines[i].timeline->m_slot = i;
 }
 
 void Director::clearStage() {
@@ -99,9 +110,10 @@ void Director::reset() {
 
 std::vector<Weak<Node>> Director::pauseRunningActions() {
   std::vector<Weak<Node>> nodes;
-  for (Timeline* timeline : m_timelines) {
-    if (!timeline || timeline->actionsPaused || !timeline->hasActions()) continue;
-    timeline->actionsPaused = true;
+  for (const TimelineSlot& slot : m_timelines) {
+    Timeline* timeline = slot.timeline;
+    if (!timeline || timeline->areActionsPaused() || !timeline->hasActions()) continue;
+    timeline->setActionsPaused(true);
     nodes.emplace_back(&timeline->node());
   }
   return nodes;

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct TimelineSlot;
+
 /// Runs the one scene. A host launches the application, then calls `step` for every frame and
 /// `draw` for those it shows, until `hasEnded`. Only `post` may be called from another thread.
 class Director {
@@ -101,7 +103,7 @@ class Director {
   void clearStage();
   void releaseFrameNodes();
 
-  std::vector<Timeline*> m_timelines;
+  std::vector<TimelineSlot> m_timelines;
   /// Whether a timeline has left its slot empty since they were last swept.
   bool m_timelineLeft = false;
   std::vector<std::shared_ptr<Node>> m_frameNodes;

@@ -212,11 +212,11 @@ void Node::stopActions() {
 
 bool Node::hasActions() const { return m_timeline && m_timeline->hasActions(); }
 
-void Node::setPaused(bool paused) { timeline().paused = paused; }
+void Node::setPaused(bool paused) { timeline().setPaused(paused); }
 
-void Node::setActionsPaused(bool paused) { timeline().actionsPaused = paused; }
+void Node::setActionsPaused(bool paused) { timeline().setActionsPaused(paused); }
 
-void Node::setAnimated(bool animated) { timeline().animated = animated; }
+void Node::setAnimated(bool animated) { timeline().setAnimated(animated); }
 
 inline uint8_t Node::opacityWithin(const Paint& inherited) const {
   if (!isShown()) return 0;

@@ -18,6 +18,7 @@ TimerId Timeline::addTimer(float seconds, bool repeats, Tick work) {
   static int lastId = 0;
   const TimerId id{++lastId};
   m_timers.push_back(std::make_unique<Timer>(Timer{id, seconds, repeats, std::move(work)}));
+  updateSlot();
   return id;
 }
 
@@ -41,11 +42,13 @@ void Timeline::addAction(ActionPtr action) {
   action->start(m_node);
   m_actions.push_back({std::move(action)});
   m_onlyPart = {};
+  updateSlot();
 }
 
 void Timeline::stopActions() {
   for (RunningAction& running : m_actions) running.over = true;
   m_someOver = true;
+  updateSlot();
 }
 
 bool Timeline::hasActions() const { return !std::ranges::all_of(m_actions, &RunningAction::over); }
@@ -54,13 +57,14 @@ void Timeline::joinDirector() {
   if (m_slot != kNoSlot) return;
   auto& timelines = Director::instance()->m_timelines;
   m_slot = timelines.size();
-  timelines.push_back(this);
+  timelines.push_back({this, {}, &m_node});
+  updateSlot();
 }
 
 void Timeline::leaveDirector() {
   if (m_slot == kNoSlot) return;
   Director* director = Director::instance();
-  director->m_timelines[std::exchange(m_slot, kNoSlot)] = nullptr;
+  director->m_timelines[std::exchange(m_slot, kNoSlot)] = {};
   director->m_timelineLeft = true;
 }
 
@@ -68,7 +72,7 @@ void Timeline::advanceActions(float seconds) {
   // What a callback adds waits for the next frame.
   const size_t count = m_actions.size();
   s_current = this;
-  for (size_t i = 0; i < count && !isHeld() && !actionsPaused; ++i) {
+  for (size_t i = 0; i < count && !isHeld() && !m_actionsPaused; ++i) {
     if (m_actions[i].over) continue;
     s_currentAction = i;
     // Whatever is called may add actions, and so move them all.
@@ -87,12 +91,36 @@ void Timeline::advanceActions(float seconds) {
   s_current = nullptr;
   sweep();
   m_onlyPart = m_actions.size() == 1 ? m_actions.front().part : Action::Part{};
+  updateSlot();
 }
 
 void Timeline::sweep() {
   if (!std::exchange(m_someOver, false)) return;
   std::erase_if(m_actions, [](const RunningAction& running) { return running.over; });
   m_onlyPart = {};
+  updateSlot();
+}
+
+void Timeline::setPaused(bool paused) {
+  m_paused = paused;
+  updateSlot();
+}
+
+void Timeline::setActionsPaused(bool paused) {
+  m_actionsPaused = paused;
+  updateSlot();
+}
+
+void Timeline::setAnimated(bool animated) {
+  m_animated = animated;
+  updateSlot();
+}
+
+void Timeline::updateSlot() {
+  if (m_slot == kNoSlot) return;
+  const bool alone =
+      !m_someOver && !m_paused && !m_actionsPaused && !m_animated && m_timers.empty();
+  Director::instance()->m_timelines[m_slot].alone = alone ? m_onlyPart : Action::Part{};
 }
 
 void Timeline::advanceTimers(float seconds) {
@@ -104,7 +132,7 @@ void Timeline::advanceTimers(float seconds) {
     timer.over = !timer.repeats;
     timer.work(std::exchange(timer.elapsed, 0));
   }
-  std::erase_if(m_timers, [](const auto& timer) { return timer->over; });
+  if (std::erase_if(m_timers, [](const auto& timer) { return timer->over; }) != 0) updateSlot();
 }
 
 }  // namespace engine

@@ -8,6 +8,17 @@
 
 namespace engine {
 
+class Timeline;
+
+/// What the director keeps of a timeline on the stage. A frame in which the timeline has nothing to
+/// do but advance its one action's running part reads only this.
+struct TimelineSlot {
+  Timeline* timeline = nullptr;
+  /// That part, while it is all there is to do; none otherwise.
+  Action::Part alone;
+  Node* node = nullptr;
+};
+
 /// The timers, actions and own animation of one node. The director advances the timelines of the
 /// nodes on the stage. Any callback may add, stop or remove anything, so entries are only marked
 /// while they run and swept afterwards.
@@ -35,13 +46,30 @@ class Timeline {
   void leaveDirector();
   void advance(float seconds) {
     if (!advanceOnlyPart(seconds) && !m_actions.empty()) advanceActions(seconds);
-    if (animated && !isHeld()) m_node.animate(seconds);
+    advanceRest(seconds);
+  }
+  /// Advances the part alone in the slot, as `advance` would, if that does not end it, and says
+  /// whether it did. What the part calls may give the timeline more to do in the frame, which
+  /// `advanceRest` does.
+  static bool advanceAlone(const Timeline& timeline, Action::Part alone, Node& node,
+                           float seconds) {
+    s_current = &timeline;
+    s_currentAction = 0;
+    const bool goesOn = alone.step(*alone.action, node, seconds);
+    s_current = nullptr;
+    return goesOn;
+  }
+  /// What a frame does after the actions.
+  void advanceRest(float seconds) {
+    if (m_someOver) sweep();
+    if (m_animated && !isHeld()) m_node.animate(seconds);
     if (!m_timers.empty()) advanceTimers(seconds);
   }
 
-  bool paused = false;
-  bool actionsPaused = false;
-  bool animated = false;
+  void setPaused(bool paused);
+  bool areActionsPaused() const { return m_actionsPaused; }
+  void setActionsPaused(bool paused);
+  void setAnimated(bool animated);
 
  private:
   friend class Director;
@@ -65,19 +93,20 @@ class Timeline {
   /// The common case: one action, whose running part goes on. False when it is not that.
   bool advanceOnlyPart(float seconds) {
     const Action::Part part = m_onlyPart;
-    if (!part.action || m_someOver || isHeld() || actionsPaused) return false;
+    if (!part.action || m_someOver || isHeld() || m_actionsPaused) return false;
     s_current = this;
     s_currentAction = 0;
     if (!part.step(*part.action, m_node, seconds)) return false;
     s_current = nullptr;
-    if (m_someOver) sweep();
     return true;
   }
   void advanceActions(float seconds);
   /// Drops the actions that are over.
   void sweep();
   void advanceTimers(float seconds);
-  bool isHeld() const { return paused || m_slot == kNoSlot; }
+  bool isHeld() const { return m_paused || m_slot == kNoSlot; }
+  /// Tells the director's slot whether the one action's running part is all there is to do.
+  void updateSlot();
 
   static inline const Timeline* s_current = nullptr;
   static inline size_t s_currentAction = 0;
@@ -85,6 +114,9 @@ class Timeline {
   // What every frame reads comes first.
   /// Whether some action has ended or was stopped since they were last swept.
   bool m_someOver = false;
+  bool m_paused = false;
+  bool m_actionsPaused = false;
+  bool m_animated = false;
   size_t m_slot = kNoSlot;
   /// The running part of the one action, as of the last frame; none when there are more or none.
   Action::Part m_onlyPart;
