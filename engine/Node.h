@@ -136,8 +136,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   bool isVisible() const { return m_look.visible; }
   void setVisible(bool visible) { m_look.visible = visible; }
-  /// Whether the node is drawn when its parent is.
-  virtual bool isShown() const { return isVisible(); }
+  /// Whether the node is drawn when its parent is: it is visible, and not held back.
+  bool isShown() const { return m_look.visible && !m_look.heldBack; }
   /// On the stage, and shown as all its ancestors are.
   bool isShownOnStage() const;
   /// 0 to 255.
@@ -202,6 +202,10 @@ class Node : public std::enable_shared_from_this<Node> {
     m_look.originAtAnchor = true;
     m_shapeStale = true;
   }
+  /// A node that its kind holds back, as a disabled widget, is neither drawn nor touched, visible
+  /// or not.
+  bool isHeldBack() const { return m_look.heldBack; }
+  void setHeldBack(bool heldBack) { m_look.heldBack = heldBack; }
   void notifyParentOfChange();
 
  private:
@@ -213,6 +217,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Vec2 position;
     Color color;
     bool visible = true;
+    bool heldBack = false;
     bool originAtAnchor = false;
     bool grey = false;
     int z = 0;

@@ -10,7 +10,9 @@ Widget::Widget() {
 }
 
 void Widget::setEnabled(bool enabled) {
-  if (std::exchange(m_state.enabled, enabled) != enabled) notifyParentOfChange();
+  if (enabled == isEnabled()) return;
+  setHeldBack(!enabled);
+  notifyParentOfChange();
 }
 
 void Widget::onTouch(TouchHandler handler) {

@@ -17,9 +17,8 @@ class Widget : public Node {
   Widget(const Widget& other) : Node(other), m_state(other.m_state) {}
 
   /// A disabled widget is neither drawn nor touched, and nor are its children.
-  bool isEnabled() const { return m_state.enabled; }
+  bool isEnabled() const { return !isHeldBack(); }
   void setEnabled(bool enabled);
-  bool isShown() const override { return isVisible() && isEnabled(); }
 
   /// An untouchable widget passes its touches to its parent.
   bool isTouchable() const { return m_state.touchable; }
@@ -59,7 +58,6 @@ class Widget : public Node {
   friend class TouchGroup;
 
   struct State {
-    bool enabled = true;
     bool touchable = false;
     bool touchableWhileHidden = false;
     bool bright = true;

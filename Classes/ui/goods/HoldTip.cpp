@@ -59,6 +59,7 @@ bool HoldTip::init(Widget& icon, Describe describe, RightGap gap) {
   m_icon = &icon;
   m_gap = gap;
   m_list = listAround(icon);
+  setVisible(false);
   if (m_list) m_listPosition = m_list->innerPosition();
   // An icon that goes away under the finger never hears the touch end.
   everyFrame([this] {
@@ -79,11 +80,11 @@ void HoldTip::show(const Describe& describe) {
   box.setPosition(
       toLocal(placeBeside(m_icon->worldPosition(), m_icon->size().width, box.size(), m_gap)));
   addChild(&box);
-  m_shown = true;
+  setVisible(true);
 }
 
 void HoldTip::followFinger(const Touch& touch) {
-  if (m_shown) {
+  if (isVisible()) {
     if (m_list) m_list->setInnerPosition(m_listPosition);
   } else if ((touch.position - touch.start).length() >= kHoldRadius) {
     removeFromParent();

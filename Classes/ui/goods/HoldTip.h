@@ -35,8 +35,8 @@ class HoldTip : public engine::Node {
   static engine::Vec2 placeBeside(engine::Vec2 icon, float iconWidth, engine::Size tip,
                                   RightGap gap = RightGap::None);
 
+  /// The tip stays hidden until it has held long enough.
   bool init(engine::Widget& icon, Describe describe, RightGap gap);
-  bool isShown() const { return m_shown; }
 
  private:
   void show(const Describe& describe);
@@ -45,6 +45,5 @@ class HoldTip : public engine::Node {
   engine::Weak<engine::Widget> m_icon;
   engine::Weak<engine::ScrollView> m_list;
   engine::Vec2 m_listPosition;
-  bool m_shown = false;
   RightGap m_gap = RightGap::None;
 };
