@@ -22,6 +22,14 @@ bool isOnItsSide(const Transform& transform) { return transform.a == 0 && transf
 float nearestPixel(float coordinate) { return std::floor(coordinate + 0.51f); }
 Vec2 nearestPixel(Vec2 point) { return {nearestPixel(point.x), nearestPixel(point.y)}; }
 
+/// The same for a coordinate well within the range of an int, whose whole part is then quicker to
+/// find than a float's in general. Only the sign of a zero may differ.
+float nearestPixelNear(float coordinate) {
+  const float shifted = coordinate + 0.51f;
+  const auto whole = static_cast<float>(static_cast<int>(shifted));
+  return whole > shifted ? whole - 1 : whole;
+}
+
 bool spansTexels(float pixels, float texels) { return std::abs(std::abs(pixels) - texels) < 0.01f; }
 
 struct Span {
@@ -215,7 +223,9 @@ void Renderer::drawForm(const std::shared_ptr<Texture>& texture, const Rect& reg
   Vec2 corner{form.m_corner.x + transform.tx, form.m_corner.y + transform.ty};
   const Rect covered{corner + form.m_toMiddle - form.m_fromMiddle, form.m_extent};
   if (!overlap(covered, m_clips.back().scissor)) return;
-  if (form.m_snaps) corner = nearestPixel(corner);
+  // A quad that snaps is at its own size, no larger than a texture; since it may show, its corner
+  // lies within that of the surface.
+  if (form.m_snaps) corner = {nearestPixelNear(corner.x), nearestPixelNear(corner.y)};
   if (form.m_mayHide &&
       hidesClip(*texture, paint, blend, transform, corner, corner + form.m_across + form.m_up)) {
     m_batch.leaveOutHidden();
