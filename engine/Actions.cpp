@@ -27,15 +27,20 @@ class Timed final : public Action {
     return over ? m_elapsed - m_duration : kRunning;
   }
 
-  Part runningPart() override { return {this, &advanceUnlessEnding}; }
+  Part runningPart() override {
+    // Chosen here, so that a linear change calls nothing more at each frame.
+    return {this, m_easing == linear ? &advanceUnlessEnding<false> : &advanceUnlessEnding<true>};
+  }
 
  private:
+  template <bool kEased>
   static bool advanceUnlessEnding(Action& part, Node& node, float seconds) {
     auto& timed = static_cast<Timed&>(part);
     const float elapsed = timed.m_elapsed + seconds;
     if (elapsed >= timed.m_duration) return false;
     timed.m_elapsed = elapsed;
-    timed.m_change.apply(node, timed.ease(elapsed / timed.m_duration));
+    const float t = elapsed / timed.m_duration;
+    timed.m_change.apply(node, kEased ? timed.m_easing(t) : t);
     return true;
   }
 
