@@ -223,16 +223,33 @@ inline uint8_t Node::opacityWithin(const Paint& inherited) const {
   return static_cast<uint8_t>(m_look.color.a * inherited.color.a / 255);
 }
 
-inline Paint Node::paintWithin(const Paint& inherited, uint8_t opacity) const {
-  Paint paint{inherited.transform * transform(), m_look.color, m_look.shader.get(), Blend::Normal,
-              m_look.grey};
+inline Paint Node::paintWithin(const Paint& inherited, uint8_t opacity,
+                               bool inheritedOnlyMoves) const {
+  // Within a parent that is only moved, the node's transform is only moved too, which gives the
+  // same numbers for less work.
+  Transform placed = transform();
+  if (inheritedOnlyMoves) {
+    placed.tx += inherited.transform.tx;
+    placed.ty += inherited.transform.ty;
+  } else {
+    placed = inherited.transform * placed;
+  }
+  Paint paint{placed, m_look.color, m_look.shader.get(), Blend::Normal, m_look.grey};
   paint.color.a = opacity;
   return paint;
 }
 
+namespace {
+
+bool onlyMoves(const Transform& transform) {
+  return transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1;
+}
+
+}  // namespace
+
 void Node::visit(Renderer& renderer, const Paint& inherited) {
   if (const uint8_t opacity = opacityWithin(inherited)) {
-    drawWithChildren(renderer, paintWithin(inherited, opacity));
+    drawWithChildren(renderer, paintWithin(inherited, opacity, onlyMoves(inherited.transform)));
   }
 }
 
@@ -243,9 +260,10 @@ void Node::drawWithChildren(Renderer& renderer, const Paint& paint) {
 
 void Node::drawAmongChildren(Renderer& renderer, const Paint& paint) {
   // As `visit` does, written out so that a long list of children costs no call a child more.
+  const bool paintOnlyMoves = onlyMoves(paint.transform);
   const auto visitChild = [&](Node& child) {
     if (const uint8_t opacity = child.opacityWithin(paint)) {
-      child.drawWithChildren(renderer, child.paintWithin(paint, opacity));
+      child.drawWithChildren(renderer, child.paintWithin(paint, opacity, paintOnlyMoves));
     }
   };
   auto child = m_children.begin();

@@ -234,7 +234,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void reshape() const;
   /// Zero when the node is not drawn.
   uint8_t opacityWithin(const Paint& inherited) const;
-  Paint paintWithin(const Paint& inherited, uint8_t opacity) const;
+  /// `inheritedOnlyMoves` tells whether the inherited transform neither scales, turns nor skews.
+  Paint paintWithin(const Paint& inherited, uint8_t opacity, bool inheritedOnlyMoves) const;
   void drawAmongChildren(Renderer& renderer, const Paint& paint);
   void enterStage();
   void exitStage();
