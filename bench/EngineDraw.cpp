@@ -3,7 +3,8 @@
 // that the software driver's rasterising, which both share, does not hide the engine's own work.
 //
 // Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
-// about 13.
+// about 12; working out each sprite's quad form anew at every frame, as if none were kept, at
+// about 4.7.
 
 #include <GLES2/gl2.h>
 
