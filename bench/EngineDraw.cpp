@@ -1,6 +1,7 @@
 // engine-draw: this thread's processor time for a frame of 2,000 moving sprites of one sheet, over
 // that of a bare OpenGL loop that moves the same quads and uploads them. Neither fills pixels, so
 // that the software driver's rasterising, which both share, does not hide the engine's own work.
+// The two take turns for nine rounds, whose median counts: a single round swings by a tenth.
 //
 // Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
 // about 12; working out each sprite's quad form anew at every frame, as if none were kept, at
@@ -33,7 +34,7 @@ constexpr int kSheetFrames = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 /// Every sprite goes this far in a second, and back in the next.
 constexpr Vec2 kSwing{40, 25};
-constexpr int kRounds = 3;
+constexpr int kRounds = 9;
 constexpr double kLimit = 3;
 
 struct Mover {
