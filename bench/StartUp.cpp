@@ -4,7 +4,7 @@
 //
 // The game's start includes that of the sandbox, which it talks to in a journey. The game opens
 // its window on a thread of its own while it builds the login screen, and the splash asks the web
-// server for nothing before its first frame. It reads about 1.15-1.2. Against a bare program that
+// server for nothing before its first frame. It reads about 1.2-1.25. Against a bare program that
 // only clears the window it would read about 1.5: the software driver compiles the shader to
 // machine code at the first draw and its threads fill their first tiles, which a program that
 // shows any picture waits for. Opening the window first and building the screen after it (taking
