@@ -94,11 +94,7 @@ class Timeline {
   bool advanceOnlyPart(float seconds) {
     const Action::Part part = m_onlyPart;
     if (!part.action || m_someOver || isHeld() || m_actionsPaused) return false;
-    s_current = this;
-    s_currentAction = 0;
-    if (!part.step(*part.action, m_node, seconds)) return false;
-    s_current = nullptr;
-    return true;
+    return advanceAlone(*this, part, m_node, seconds);
   }
   void advanceActions(float seconds);
   /// Drops the actions that are over.
