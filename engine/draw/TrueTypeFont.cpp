@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,16 @@ struct Shape {
   uint8_t& at(int x, int y) { return alpha[static_cast<size_t>(y * width + x)]; }
 };
 
+/// The levels of grey times `weight`, cut to whole levels as the product itself would be.
+using Levels = std::array<uint8_t, 256>;
+Levels scaledLevels(double weight) {
+  Levels levels{};
+  for (size_t level = 0; level < levels.size(); ++level) {
+    levels[level] = static_cast<uint8_t>(static_cast<double>(level) * weight);
+  }
+  return levels;
+}
+
 /// Thicker by `radius` on every side, inside a clear border for filtering to fade into.
 Shape grown(const Shape& shape, float radius) {
   const int reach = static_cast<int>(std::ceil(radius));
@@ -52,18 +63,27 @@ Shape grown(const Shape& shape, float radius) {
   const int width = shape.width + 2 * margin, height = shape.height + 2 * margin;
   Shape result{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height)),
                shape.left - margin, shape.top + margin};
+  // The shifts that are only partly covered fall at a few distances, each at several places.
+  std::map<int, Levels> partialLevels;
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const double weight = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0);
-      for (int y = 0; weight > 0 && y < shape.height; ++y) {
+      if (weight <= 0) continue;
+      const Levels* levels = nullptr;
+      if (weight < 1) {
+        auto [entry, isNew] = partialLevels.try_emplace(dx * dx + dy * dy);
+        if (isNew) entry->second = scaledLevels(weight);
+        levels = &entry->second;
+      }
+      for (int y = 0; y < shape.height; ++y) {
         const uint8_t* from = &shape.alpha[static_cast<size_t>(y * shape.width)];
         uint8_t* to = &result.at(margin + dx, y + margin + dy);
         if (reach == 0) {
           std::copy_n(from, shape.width, to);
-          continue;
-        }
-        for (int x = 0; x < shape.width; ++x) {
-          to[x] = std::max(to[x], static_cast<uint8_t>(from[x] * weight));
+        } else if (!levels) {
+          for (int x = 0; x < shape.width; ++x) to[x] = std::max(to[x], from[x]);
+        } else {
+          for (int x = 0; x < shape.width; ++x) to[x] = std::max(to[x], (*levels)[from[x]]);
         }
       }
     }
@@ -289,7 +309,27 @@ class TrueTypeFont::Face {
     return wholePixels(face->glyph->metrics.horiAdvance);
   }
 
-  Shape render(char32_t code) const {
+  /// The letter's coverage. `keep` holds on to it for the next request of the same letter: an
+  /// outlined text asks for each letter twice, once to grow its outline and once to draw it plain.
+  Shape render(char32_t code, bool keep) {
+    Shape shape;
+    if (auto kept = m_kept.extract(code)) {
+      shape = std::move(kept.mapped());
+    } else {
+      shape = renderAnew(code);
+    }
+    if (keep) {
+      // Letters whose plain copy is cut off by a clip are never asked for again.
+      if (m_kept.size() == kMostKeptShapes) m_kept.clear();
+      m_kept.emplace(code, shape);
+    }
+    return shape;
+  }
+
+ private:
+  static constexpr size_t kMostKeptShapes = 256;
+
+  Shape renderAnew(char32_t code) const {
     if (isInvisible(code)) return {};
     const FT_Face face = activeFace();
     FT_GlyphSlot slot = face->glyph;
@@ -310,7 +350,6 @@ class TrueTypeFont::Face {
     return shape;
   }
 
- private:
   /// The file's face, at this size.
   FT_Face activeFace() const {
     FT_Activate_Size(m_size.get());
@@ -319,6 +358,7 @@ class TrueTypeFont::Face {
 
   std::shared_ptr<File> m_file;
   Owned<FT_SizeRec_, FT_Done_Size> m_size;
+  std::unordered_map<char32_t, Shape> m_kept;
 };
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::load(std::string_view file, int size) {
@@ -358,9 +398,13 @@ const Font::Glyph* TrueTypeFont::glyph(char32_t code, float density, float outli
   if (density != m_density) setDensity(density);
   const auto steps =
       static_cast<uint64_t>(std::clamp(outline * density, 0.0f, kWidestOutline) * kOutlineSteps);
-  const auto [entry, isNew] = m_glyphs.try_emplace(steps << 32 | code);
-  if (isNew) entry->second = render(code, static_cast<float>(steps) / kOutlineSteps);
-  return entry->second.picture ? &entry->second : nullptr;
+  const uint64_t key = steps << 32 | code;
+  auto found = m_glyphs.find(key);
+  if (found == m_glyphs.end()) {
+    render(code, steps);
+    found = m_glyphs.find(key);
+  }
+  return found->second.picture ? &found->second : nullptr;
 }
 
 void TrueTypeFont::setDensity(float density) {
@@ -371,18 +415,21 @@ void TrueTypeFont::setDensity(float density) {
   m_renderingFace = pixels == m_size ? m_measuringFace : std::make_shared<Face>(m_file, pixels);
 }
 
-Font::Glyph TrueTypeFont::render(char32_t code, float outlinePixels) const {
+void TrueTypeFont::render(char32_t code, uint64_t outlineSteps) {
   static GlyphAtlas atlas;
-  const Shape plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : Shape{};
-  if (plain.width == 0) return {};
+  const bool followedByPlain = outlineSteps != 0 && !m_glyphs.contains(code);
+  const Shape plain =
+      m_renderingFace->isOpen() ? m_renderingFace->render(code, followedByPlain) : Shape{};
+  Glyph& glyph = m_glyphs[outlineSteps << 32 | code];
+  if (plain.width == 0) return;
 
-  Shape shape = grown(plain, outlinePixels);
+  Shape shape = grown(plain, static_cast<float>(outlineSteps) / kOutlineSteps);
   const Vec2 baseline{0, -static_cast<float>(m_measuringFace->ascent())};
   const Vec2 corner{static_cast<float>(shape.left), static_cast<float>(shape.top - shape.height)};
   const Size size{static_cast<float>(shape.width) / m_density,
                   static_cast<float>(shape.height) / m_density};
-  return {atlas.add(shape.width, shape.height, std::move(shape.alpha)),
-          {baseline + corner * (1 / m_density), size}};
+  glyph = {atlas.add(shape.width, shape.height, std::move(shape.alpha)),
+           {baseline + corner * (1 / m_density), size}};
 }
 
 }  // namespace engine

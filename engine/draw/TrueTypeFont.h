@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +29,8 @@ class TrueTypeFont : public Font {
 
  private:
   void setDensity(float density);
-  Glyph render(char32_t code, float outlinePixels) const;
+  /// Adds the letter with that outline to those kept.
+  void render(char32_t code, uint64_t outlineSteps);
 
   std::shared_ptr<File> m_file;
   int m_size;
