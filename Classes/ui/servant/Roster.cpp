@@ -50,16 +50,25 @@ bool isLeftOut(const Query& query, const LogicPlayer& player, int index) {
 std::vector<servantInfo> list(const Query& query) {
   const LogicPlayer& player = *LogicPlayer::instance();
   std::vector<servantInfo> entries;
+  entries.reserve(static_cast<size_t>(std::ranges::count_if(
+      player.ServantPack, [](const auto& slot) { return isServant(slot.IdType); })));
   for (int index = 0; index < LogicPlayer::getMaxServantNum(); ++index) {
     if (!isServant(player.ServantPack[index].IdType) || isLeftOut(query, player, index)) continue;
     LogicServant servant = player.getServant(index);
     if (query.job != kAllJobs && servant.getJob() != query.job) continue;
     entries.push_back({std::move(servant), isInLineUp(query.lineUp, index)});
   }
-  std::ranges::stable_sort(entries, [&query](const servantInfo& a, const servantInfo& b) {
-    return a.inBattle != b.inBattle ? a.inBattle : query.order(a.servant, b.servant);
+  // An entry is large, so the sort moves pointers and each entry moves once.
+  std::vector<servantInfo*> order;
+  order.reserve(entries.size());
+  for (servantInfo& entry : entries) order.push_back(&entry);
+  std::ranges::stable_sort(order, [&query](const servantInfo* a, const servantInfo* b) {
+    return a->inBattle != b->inBattle ? a->inBattle : query.order(a->servant, b->servant);
   });
-  return entries;
+  std::vector<servantInfo> sorted;
+  sorted.reserve(entries.size());
+  for (servantInfo* entry : order) sorted.push_back(std::move(*entry));
+  return sorted;
 }
 
 }  // namespace Roster
