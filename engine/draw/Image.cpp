@@ -1,21 +1,18 @@
 #include "engine/draw/Image.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/Content.h"
 #include "engine/Files.h"
-#include "engine/Owned.h"
+#include "engine/draw/PictureFiles.h"
 #include "engine/draw/PngDecoder.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_view_literals;
-using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-static_assert(sizeof(Color) == 4, "pixels are handed to SDL and OpenGL as they lie in memory");
+static_assert(sizeof(Color) == 4,
+              "pixels are handed to the picture libraries and OpenGL as they lie in memory");
 
 /// Bytes beyond the end count as absent.
 uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {
@@ -104,21 +101,8 @@ bool Image::isOpaque() const {
 std::optional<Image> Image::decode(std::string_view bytes) {
   if (!measure(bytes)) return std::nullopt;
   if (auto image = PngDecoder::decodeCommon(bytes)) return image;
-  SdlSurface surface(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  // A palette or a colour key needs a second surface; the rest is converted in one pass.
-  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
-
-  Image image(surface->w, surface->h);
-  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                        surface->pitch, SDL_PIXELFORMAT_RGBA32, image.m_pixels.data(),
-                        surface->w * static_cast<int>(sizeof(Color))) != 0) {
-    return std::nullopt;
-  }
-  return image;
+  return bytes.starts_with("\xFF\xD8"sv) ? PictureFiles::decodeJpeg(bytes)
+                                         : PictureFiles::decodePng(bytes);
 }
 
 Image Image::fromAlpha(int width, int height, std::span<const uint8_t> alpha) {
@@ -147,12 +131,6 @@ Image Image::placeholder() {
   return image;
 }
 
-bool Image::savePng(const std::string& path) const {
-  // SDL only reads the pixels.
-  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Color*>(m_pixels.data()), m_width, m_height, 8 * sizeof(Color),
-      m_width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
-}
+bool Image::savePng(const std::string& path) const { return PictureFiles::savePng(*this, path); }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/draw/PendingImage.h"
 
-#include <SDL_image.h>
-
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -16,8 +14,6 @@ namespace {
 class Workers {
  public:
   Workers() {
-    // A decoder would otherwise be set up by its first use, which is not safe across threads.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     for (std::jthread& thread : m_threads) {
       thread = std::jthread([this](std::stop_token stop) { work(stop); });
     }
@@ -42,7 +38,6 @@ class Workers {
       auto [image, isDropped] = next(stop);
       if (image && !isDropped) image->get();
     }
-    SDL_TLSCleanup();
   }
 
   std::pair<std::shared_ptr<PendingImage>, bool> next(std::stop_token stop) {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+// The JPEG library's header needs the standard FILE declared before it.
+#include <jpeglib.h>
+#include <cstdio>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/draw/PictureFiles.h"
 
 namespace engine {
 namespace {
@@ -227,6 +234,115 @@ TEST(ImageHeader, SaysWhetherEveryPixelIsOpaque) {
       {"no picture", "not a picture", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Image::isOpaque(c.bytes), c.opaque) << c.kind;
+}
+
+std::string pngOf(std::string_view header, std::string_view middle) {
+  return std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + std::string(middle) +
+         chunk("IEND", "");
+}
+
+/// Width and height 2 by 1, then depth, colour type, compression, filter and interlacing.
+std::string twoByOne(int depth, int type, int interlace = 0) {
+  return bigEndian(2) + bigEndian(1) + static_cast<char>(depth) + static_cast<char>(type) + '\0' +
+         '\0' + static_cast<char>(interlace);
+}
+
+TEST(PictureFiles, TheRarerKindsOfPngAreExpandedToEightBitsOfEachChannel) {
+  using namespace std::string_literals;
+  const struct {
+    const char* kind;
+    std::string file;
+    std::array<Color, 2> pixels;
+  } cases[] = {
+      {"a palette with a transparent entry",
+       pngOf(twoByOne(8, 3), chunk("PLTE", "\x10\x20\x30\xF0\xE0\xD0"s) + chunk("tRNS", "\x80"s) +
+                                 chunk("IDAT", stored("\0\x00\x01"s))),
+       {{{0x10, 0x20, 0x30, 0x80}, {0xF0, 0xE0, 0xD0, 0xFF}}}},
+      {"grey with opacity",
+       pngOf(twoByOne(8, 4), chunk("IDAT", stored("\0\x40\xFF\x90\x00"s))),
+       {{{0x40, 0x40, 0x40, 0xFF}, {0x90, 0x90, 0x90, 0x00}}}},
+      {"sixteen bits a channel",
+       pngOf(twoByOne(16, 2),
+             chunk("IDAT", stored("\0\x12\x99\x34\x99\x56\x99\xAB\x00\xCD\x00\xEF\x00"s))),
+       {{{0x12, 0x34, 0x56, 0xFF}, {0xAB, 0xCD, 0xEF, 0xFF}}}},
+      {"interlaced",
+       pngOf(twoByOne(8, 2, 1), chunk("IDAT", stored("\0\x01\x02\x03\0\x04\x05\x06"s))),
+       {{{0x01, 0x02, 0x03, 0xFF}, {0x04, 0x05, 0x06, 0xFF}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Image expected(2, 1);
+    std::ranges::copy(c.pixels, expected.pixels().begin());
+    EXPECT_FALSE(PngDecoder::decodeCommon(c.file));
+    EXPECT_EQ(Image::decode(c.file), expected);
+  }
+}
+
+TEST(PictureFiles, ADamagedPngIsNoPicture) {
+  const std::string sound = Picture{}.file();
+  for (const std::string& damaged :
+       {damaged(sound, kHeaderChecksum), sound.substr(0, sound.size() - 20),
+        Picture{}.file([](const Picture&) { return chunk("IDAT", "\x78\x01\xFF\xFF"); })}) {
+    EXPECT_FALSE(PictureFiles::decodePng(damaged));
+  }
+  EXPECT_TRUE(PictureFiles::decodePng(sound));
+}
+
+/// A JPEG of 16 by 8 pixels, all of one colour, as the JPEG library writes it.
+std::string jpegOf(J_COLOR_SPACE space, std::vector<uint8_t> pixel) {
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &bytes, &size);
+  jpeg.image_width = 16;
+  jpeg.image_height = 8;
+  jpeg.input_components = static_cast<int>(pixel.size());
+  jpeg.in_color_space = space;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_quality(&jpeg, 100, TRUE);
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < 16; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+  while (jpeg.next_scanline < jpeg.image_height) {
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&jpeg, rows, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  std::free(bytes);
+  return file;
+}
+
+TEST(PictureFiles, AJpegOfAnyColourSpaceIsReadOpaque) {
+  const struct {
+    const char* kind;
+    std::string file;
+    Color colour;
+  } cases[] = {
+      {"colour", jpegOf(JCS_RGB, {200, 100, 50}), {200, 100, 50, 255}},
+      {"grey", jpegOf(JCS_GRAYSCALE, {90}), {90, 90, 90, 255}},
+      // Stored as the programs that write CMYK store it, each channel inverted.
+      {"CMYK", jpegOf(JCS_CMYK, {255, 128, 0, 255}), {255, 128, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto image = Image::decode(c.file);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), (Size{16, 8}));
+    for (const Color pixel : image->pixels()) {
+      EXPECT_NEAR(pixel.r, c.colour.r, 2);
+      EXPECT_NEAR(pixel.g, c.colour.g, 2);
+      EXPECT_NEAR(pixel.b, c.colour.b, 2);
+      EXPECT_EQ(pixel.a, 255);
+    }
+  }
+  const std::string sound = cases[0].file;
+  EXPECT_FALSE(PictureFiles::decodeJpeg(sound.substr(0, 40)));
+  EXPECT_FALSE(PictureFiles::decodeJpeg("\xFF\xD8\xFF\xC0 not a picture"));
 }
 
 }  // namespace
