@@ -83,7 +83,8 @@ void PendingImage::drop(std::shared_ptr<PendingImage> image) {
 const std::optional<Image>& PendingImage::get() {
   std::call_once(m_decoded, [this] {
     m_image = Image::decode(m_fileBytes);
-    if (m_image) m_image->premultiply();
+    // Premultiplying leaves an opaque pixel as it is, and the header says when all are.
+    if (m_image && !Image::isOpaque(m_fileBytes)) m_image->premultiply();
     if (m_image && m_layout == Layout::Framed) m_image = TexturePage::framed(*m_image);
     m_isDone.store(true, std::memory_order_release);
   });
