@@ -1,10 +1,11 @@
 #include "engine/draw/PendingImage.h"
 
-#include <array>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/draw/TexturePage.h"
 
@@ -14,8 +15,12 @@ namespace {
 class Workers {
  public:
   Workers() {
-    for (std::jthread& thread : m_threads) {
-      thread = std::jthread([this](std::stop_token stop) { work(stop); });
+    // The cores beside the game's own thread, but at least two, so that a background does not
+    // hold up the small pictures: a screen's pictures are decoded while it is built.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 0, kFewestThreads, kMostThreads);
+    for (unsigned i = 0; i < count; ++i) {
+      m_threads.emplace_back([this](std::stop_token stop) { work(stop); });
     }
   }
 
@@ -59,8 +64,10 @@ class Workers {
   std::condition_variable_any m_added;
   std::deque<std::weak_ptr<PendingImage>> m_queue;
   std::deque<std::shared_ptr<PendingImage>> m_dropped;
-  /// Two, so that a background does not hold up the small pictures. Last, so that they end first.
-  std::array<std::jthread, 2> m_threads;
+  static constexpr unsigned kFewestThreads = 2;
+  static constexpr unsigned kMostThreads = 4;
+  /// Last, so that they end first.
+  std::vector<std::jthread> m_threads;
 };
 
 Workers& workers() {
