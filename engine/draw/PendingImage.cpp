@@ -84,7 +84,13 @@ std::shared_ptr<PendingImage> PendingImage::start(std::string fileBytes, Layout 
 }
 
 void PendingImage::drop(std::shared_ptr<PendingImage> image) {
-  if (image) workers().drop(std::move(image));
+  // Waking a worker costs more than freeing a small image here.
+  if (image && image->isLarge()) workers().drop(std::move(image));
+}
+
+bool PendingImage::isLarge() const {
+  if (!isDone()) return true;
+  return m_image && m_image->pixels().size() * sizeof(Color) >= kLargeBytes;
 }
 
 const std::optional<Image>& PendingImage::get() {

@@ -23,7 +23,7 @@ class PendingImage {
 
   /// Queues the work. It is dropped if the result is let go before its turn.
   static std::shared_ptr<PendingImage> start(std::string fileBytes, Layout layout);
-  /// Lets go of the image on a worker, since freeing a large one takes a while.
+  /// Lets go of the image, on a worker if it is large, since freeing a large one takes a while.
   static void drop(std::shared_ptr<PendingImage> image);
   PendingImage(std::string fileBytes, Layout layout)
       : m_fileBytes(std::move(fileBytes)), m_layout(layout) {}
@@ -34,6 +34,12 @@ class PendingImage {
   bool isDone() const { return m_isDone.load(std::memory_order_acquire); }
 
  private:
+  /// As large as the memory allocator gives pages of their own for.
+  static constexpr size_t kLargeBytes = 128 * 1024;
+
+  /// Whether letting go of it may take a while, or a worker may be at it.
+  bool isLarge() const;
+
   std::string m_fileBytes;
   Layout m_layout;
   std::once_flag m_decoded;
