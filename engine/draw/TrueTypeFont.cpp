@@ -30,6 +30,9 @@
 namespace engine {
 namespace {
 
+/// Apart, so that a letter and its outline do not take each other's place among the recent ones.
+constexpr uint64_t kRecentStride = 37;
+
 /// Outlines are kept in quarters of a pixel.
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 16;
@@ -399,17 +402,21 @@ const Font::Glyph* TrueTypeFont::glyph(char32_t code, float density, float outli
   const auto steps =
       static_cast<uint64_t>(std::clamp(outline * density, 0.0f, kWidestOutline) * kOutlineSteps);
   const uint64_t key = steps << 32 | code;
+  Recent& recent = m_recent[(code + steps * kRecentStride) % m_recent.size()];
+  if (recent.key == key) return recent.glyph;
   auto found = m_glyphs.find(key);
   if (found == m_glyphs.end()) {
     render(code, steps);
     found = m_glyphs.find(key);
   }
-  return found->second.picture ? &found->second : nullptr;
+  recent = {key, found->second.picture ? &found->second : nullptr};
+  return recent.glyph;
 }
 
 void TrueTypeFont::setDensity(float density) {
   m_density = density;
   m_glyphs.clear();
+  m_recent.fill({});
   const int pixels =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(m_size) * density)));
   m_renderingFace = pixels == m_size ? m_measuringFace : std::make_shared<Face>(m_file, pixels);

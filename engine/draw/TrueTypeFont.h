@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ class TrueTypeFont : public Font {
   std::shared_ptr<Face> m_renderingFace;
   /// By character and outline.
   std::unordered_map<uint64_t, Glyph> m_glyphs;
+  /// The last glyph looked up under each slot, since a text is drawn again at every frame; null
+  /// for a letter with nothing to draw.
+  struct Recent {
+    uint64_t key = UINT64_MAX;
+    const Glyph* glyph = nullptr;
+  };
+  std::array<Recent, 256> m_recent;
 };
 
 }  // namespace engine
