@@ -1,10 +1,13 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace engine::Files {
@@ -39,31 +42,56 @@ std::string joined(std::string_view base, std::string_view part) {
   return path += part;
 }
 
-/// The size of a regular file; none for anything else.
-std::optional<size_t> regularFileSize(const std::string& path) {
+bool isRegularFile(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return static_cast<size_t>(status.st_size);
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-struct Found {
-  std::string path;
-  size_t size = 0;
-};
-
-std::optional<Found> find(std::string_view name) {
+/// The paths that a name may have, in the order they are tried.
+std::vector<std::string> candidates(std::string_view name) {
   const std::lock_guard guard(folders().lock);
-  std::string tried;
+  std::vector<std::string> paths;
   for (const std::string& searchPath : folders().searchPaths) {
     for (const std::string& root : folders().roots) {
       std::string path = joined(joined(root, searchPath), name);
       // An absolute search path or name is the same path under every root.
-      if (path == tried) continue;
-      if (const auto size = regularFileSize(path)) return Found{std::move(path), *size};
-      tried = std::move(path);
+      if (paths.empty() || path != paths.back()) paths.push_back(std::move(path));
     }
   }
+  return paths;
+}
+
+std::optional<std::string> find(std::string_view name) {
+  for (std::string& path : candidates(name)) {
+    if (isRegularFile(path)) return std::move(path);
+  }
   return std::nullopt;
+}
+
+/// A file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (m_descriptor >= 0) ::close(m_descriptor);
+  }
+  int get() const { return m_descriptor; }
+
+ private:
+  int m_descriptor;
+};
+
+/// The bytes of a file that is open, as many as it holds.
+std::optional<std::string> readAll(const Descriptor& file, size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t given = 0; given < bytes.size();) {
+    const ssize_t count = ::read(file.get(), bytes.data() + given, bytes.size() - given);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::nullopt;
+    given += static_cast<size_t>(count);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -113,18 +141,23 @@ void prependSearchPath(std::string_view path) {
   setSearchPaths(paths);
 }
 
-std::optional<std::string> resolve(std::string_view name) {
-  auto found = find(name);
-  return found ? std::optional(std::move(found->path)) : std::nullopt;
-}
+std::optional<std::string> resolve(std::string_view name) { return find(name); }
 
 std::optional<std::string> read(std::string_view name) {
-  const auto found = find(name);
-  if (!found) return std::nullopt;
-  std::string bytes(found->size, '\0');
-  std::ifstream file(found->path, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(found->size))) return std::nullopt;
-  return bytes;
+  // Each path is opened rather than looked up first: a missing one costs the same either way, and
+  // the one found is not looked up twice.
+  for (const std::string& path : candidates(name)) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+      // As a lookup would: what is not there is passed over, a file that cannot be read ends it.
+      if (errno != ENOENT && isRegularFile(path)) return std::nullopt;
+      continue;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    return readAll(file, static_cast<size_t>(status.st_size));
+  }
+  return std::nullopt;
 }
 
 std::string beside(std::string_view file, std::string_view relative) {
