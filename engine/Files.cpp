@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 namespace engine::Files {
 namespace {
@@ -47,39 +48,48 @@ bool isRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// The paths that a name may have, in the order they are tried.
-std::vector<std::string> candidates(std::string_view name) {
+/// Calls `attempt` with each path that a name may have, in order, until it returns true.
+template <class Attempt>
+void tryEachPath(std::string_view name, const Attempt& attempt) {
   const std::lock_guard guard(folders().lock);
-  std::vector<std::string> paths;
+  std::string tried;
   for (const std::string& searchPath : folders().searchPaths) {
     for (const std::string& root : folders().roots) {
       std::string path = joined(joined(root, searchPath), name);
       // An absolute search path or name is the same path under every root.
-      if (paths.empty() || path != paths.back()) paths.push_back(std::move(path));
+      if (path == tried) continue;
+      if (attempt(path)) return;
+      tried = std::move(path);
     }
   }
-  return paths;
 }
 
 std::optional<std::string> find(std::string_view name) {
-  for (std::string& path : candidates(name)) {
-    if (isRegularFile(path)) return std::move(path);
-  }
-  return std::nullopt;
+  std::optional<std::string> found;
+  tryEachPath(name, [&found](const std::string& path) {
+    if (isRegularFile(path)) found = path;
+    return found.has_value();
+  });
+  return found;
 }
 
 /// A file descriptor, closed when it goes.
 class Descriptor {
  public:
+  Descriptor() = default;
   explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(m_descriptor, other.m_descriptor);
+    return *this;
+  }
   ~Descriptor() {
     if (m_descriptor >= 0) ::close(m_descriptor);
   }
   int get() const { return m_descriptor; }
 
  private:
-  int m_descriptor;
+  int m_descriptor = -1;
 };
 
 /// The bytes of a file that is open, as many as it holds.
@@ -146,18 +156,20 @@ std::optional<std::string> resolve(std::string_view name) { return find(name); }
 std::optional<std::string> read(std::string_view name) {
   // Each path is opened rather than looked up first: a missing one costs the same either way, and
   // the one found is not looked up twice.
-  for (const std::string& path : candidates(name)) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-      // As a lookup would: what is not there is passed over, a file that cannot be read ends it.
-      if (errno != ENOENT && isRegularFile(path)) return std::nullopt;
-      continue;
-    }
+  Descriptor found;
+  size_t size = 0;
+  tryEachPath(name, [&](const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // As a lookup would: what is not there is passed over, a file that cannot be read ends it.
+    if (file.get() < 0) return errno != ENOENT && isRegularFile(path);
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    return readAll(file, static_cast<size_t>(status.st_size));
-  }
-  return std::nullopt;
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    found = std::move(file);
+    size = static_cast<size_t>(status.st_size);
+    return true;
+  });
+  if (found.get() < 0) return std::nullopt;
+  return readAll(found, size);
 }
 
 std::string beside(std::string_view file, std::string_view relative) {
