@@ -21,6 +21,16 @@ constexpr unsigned kParseFlags = rapidjson::kParseCommentsFlag |
 
 const Json kNull;
 
+/// Keys of the same length are common ("name", "size", "text"), so the first letter is compared
+/// before the rest.
+template <class Members>
+auto findMember(Members& members, std::string_view key) {
+  return std::ranges::find_if(members, [key](const Json::Member& member) {
+    return member.key.size() == key.size() && (key.empty() || member.key[0] == key[0]) &&
+           member.key == key;
+  });
+}
+
 Json convert(const rapidjson::Value& value, int depth) {
   if (value.IsBool()) return Json(value.GetBool());
   if (value.IsString()) return Json(std::string(value.GetString(), value.GetStringLength()));
@@ -88,8 +98,9 @@ const Json::Object& Json::members() const {
 }
 
 const Json& Json::operator[](std::string_view key) const {
-  const auto found = std::ranges::find(members(), key, &Member::key);
-  return found == members().end() ? kNull : found->value;
+  const Object& members = this->members();
+  const auto found = findMember(members, key);
+  return found == members.end() ? kNull : found->value;
 }
 
 const Json& Json::operator[](size_t index) const {
@@ -105,7 +116,7 @@ Json::Object& Json::object() {
 
 void Json::set(std::string_view key, Json value) {
   Object& members = object();
-  const auto found = std::ranges::find(members, key, &Member::key);
+  const auto found = findMember(members, key);
   if (found == members.end()) {
     members.push_back({std::string(key), std::move(value)});
   } else {
@@ -115,9 +126,9 @@ void Json::set(std::string_view key, Json value) {
 
 Json Json::take(std::string_view key) {
   // Nothing to take leaves a shared object shared.
-  if (isObject() && std::ranges::find(members(), key, &Member::key) == members().end()) return {};
+  if (isObject() && findMember(members(), key) == members().end()) return {};
   Object& members = object();
-  const auto found = std::ranges::find(members, key, &Member::key);
+  const auto found = findMember(members, key);
   if (found == members.end()) return {};
   Json value = std::move(found->value);
   members.erase(found);
@@ -129,7 +140,7 @@ void Json::overlay(const Json& other) {
   Object& members = object();
   members.reserve(members.size() + other.members().size());
   for (const auto& [key, value] : other.members()) {
-    const auto found = std::ranges::find(members, key, &Member::key);
+    const auto found = findMember(members, key);
     if (found == members.end()) {
       members.push_back({key, value});
     } else {
