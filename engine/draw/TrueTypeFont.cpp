@@ -49,11 +49,14 @@ struct Shape {
   uint8_t& at(int x, int y) { return alpha[static_cast<size_t>(y * width + x)]; }
 };
 
-/// The levels of grey times `weight`, cut to whole levels as the product itself would be.
+/// The levels of grey times `weight`, cut to whole levels as the product itself would be. Kept,
+/// since outlines come in few widths and so their edges in few weights.
 using Levels = std::array<uint8_t, 256>;
-Levels scaledLevels(double weight) {
-  Levels levels{};
-  for (size_t level = 0; level < levels.size(); ++level) {
+const Levels& scaledLevels(double weight) {
+  static std::map<double, Levels> known;
+  const auto [entry, isNew] = known.try_emplace(weight);
+  Levels& levels = entry->second;
+  for (size_t level = 0; isNew && level < levels.size(); ++level) {
     levels[level] = static_cast<uint8_t>(static_cast<double>(level) * weight);
   }
   return levels;
@@ -114,7 +117,7 @@ Shape grown(const Shape& shape, float radius) {
     // weighed once.
     std::ranges::fill(merged, 0);
     for (const ptrdiff_t shift : shifts) keepLargerShifted(merged, placed.alpha, shift);
-    const Levels levels = scaledLevels(weight);
+    const Levels& levels = scaledLevels(weight);
     for (size_t i = 0; i < size; ++i) {
       result.alpha[i] = std::max(result.alpha[i], levels[merged[i]]);
     }
