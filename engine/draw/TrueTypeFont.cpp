@@ -343,21 +343,12 @@ class TrueTypeFont::Face {
     return wholePixels(face->glyph->metrics.horiAdvance);
   }
 
-  /// The letter's coverage. `keep` holds on to it for the next request of the same letter: an
-  /// outlined text asks for each letter twice, once to grow its outline and once to draw it plain.
-  Shape render(char32_t code, bool keep) {
-    Shape shape;
-    if (auto kept = m_kept.extract(code)) {
-      shape = std::move(kept.mapped());
-    } else {
-      shape = renderAnew(code);
-    }
-    if (keep) {
-      // Letters whose plain copy is cut off by a clip are never asked for again.
-      if (m_kept.size() == kMostKeptShapes) m_kept.clear();
-      m_kept.emplace(code, shape);
-    }
-    return shape;
+  /// The letter's coverage. The latest are kept: an outlined text asks for each letter twice,
+  /// to grow its outline and to draw it plain, and other texts of the size use the same letters.
+  const Shape& render(char32_t code) {
+    if (const auto kept = m_kept.find(code); kept != m_kept.end()) return kept->second;
+    if (m_kept.size() == kMostKeptShapes) m_kept.clear();
+    return m_kept.emplace(code, renderAnew(code)).first->second;
   }
 
  private:
@@ -455,9 +446,8 @@ void TrueTypeFont::setDensity(float density) {
 
 void TrueTypeFont::render(char32_t code, uint64_t outlineSteps) {
   static GlyphAtlas atlas;
-  const bool followedByPlain = outlineSteps != 0 && !m_glyphs.contains(code);
-  const Shape plain =
-      m_renderingFace->isOpen() ? m_renderingFace->render(code, followedByPlain) : Shape{};
+  static const Shape kNothing;
+  const Shape& plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : kNothing;
   Glyph& glyph = m_glyphs[outlineSteps << 32 | code];
   if (plain.width == 0) return;
 
