@@ -73,7 +73,7 @@ void Director::advanceTimelines(float seconds) {
     if (!timeline) continue;
     // Most often the part goes on, and that changes nothing else of the timeline, whose slot then
     // still has it.
-    if (!alone.action || !Timeline::advanceAlone(*timeline, alone, *node, seconds)) {
+    if (!alone.action || !Timeline::advanceAlone(alone, *node, seconds)) {
       timeline->advance(seconds);
     } else if (!m_timelines[i].alone.action) {
       timeline->advanceRest(seconds);

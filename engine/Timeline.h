@@ -51,13 +51,10 @@ class Timeline {
   /// Advances the part alone in the slot, as `advance` would, if that does not end it, and says
   /// whether it did. What the part calls may give the timeline more to do in the frame, which
   /// `advanceRest` does.
-  static bool advanceAlone(const Timeline& timeline, Action::Part alone, Node& node,
-                           float seconds) {
-    s_current = &timeline;
-    s_currentAction = 0;
-    const bool goesOn = alone.step(*alone.action, node, seconds);
-    s_current = nullptr;
-    return goesOn;
+  static bool advanceAlone(Action::Part alone, Node& node, float seconds) {
+    // A part is made of no other actions, so nothing asks meanwhile whether the current action was
+    // stopped, and none need be current.
+    return alone.step(*alone.action, node, seconds);
   }
   /// What a frame does after the actions.
   void advanceRest(float seconds) {
@@ -94,7 +91,7 @@ class Timeline {
   bool advanceOnlyPart(float seconds) {
     const Action::Part part = m_onlyPart;
     if (!part.action || m_someOver || isHeld() || m_actionsPaused) return false;
-    return advanceAlone(*this, part, m_node, seconds);
+    return advanceAlone(part, m_node, seconds);
   }
   void advanceActions(float seconds);
   /// Drops the actions that are over.
