@@ -234,9 +234,11 @@ inline Paint Node::paintWithin(const Paint& inherited, uint8_t opacity,
   } else {
     placed = inherited.transform * placed;
   }
-  Paint paint{placed, m_look.color, m_look.shader.get(), Blend::Normal, m_look.grey};
-  paint.color.a = opacity;
-  return paint;
+  // The colour is put together first, so that it is written whole: a reader of it would wait for
+  // the parts of one written in parts.
+  Color color = m_look.color;
+  color.a = opacity;
+  return {placed, color, m_look.shader.get(), Blend::Normal, m_look.grey};
 }
 
 namespace {

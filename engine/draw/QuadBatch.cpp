@@ -106,7 +106,13 @@ void QuadBatch::applyScissor() {
             static_cast<GLsizei>(m_scissor.size.height));
 }
 
-void QuadBatch::addAnew(const std::shared_ptr<Texture>& texture, Shader& shader) {
+void QuadBatch::addAnew(const std::shared_ptr<Texture>& texture, Shader& shader, bool hides) {
+  if (hides) {
+    // The quad moves to the front when nothing is left before it.
+    const Quad quad = m_quads[m_quadCount];
+    leaveOutHidden();
+    m_quads[m_quadCount] = quad;
+  }
   if (texture->needsUpload()) {
     // Its storage may be shared with quads added before, which may draw it already.
     texture->bind();

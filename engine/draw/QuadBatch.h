@@ -46,29 +46,29 @@ class QuadBatch {
   }
   /// Gives the context that box now, for what is drawn other than through the batch.
   void applyScissor();
+  /// Whether `next` must flush to make room.
+  bool isFull() const { return m_quadCount == kCapacity; }
   /// Where the next quad is to be written; `add` then takes it. Nothing else may be added between.
   Quad& next() {
-    if (m_quadCount == kCapacity) flush();
+    if (isFull()) flush();
     return m_quads[m_quadCount];
   }
-  /// Takes the quad written at `next`.
-  void add(const std::shared_ptr<Texture>& texture, Shader& shader) {
+  /// Takes the quad written at `next`. One that `hides` is opaque over all of the scissor box, so
+  /// that what was added in that box or in smaller ones before can be left out.
+  void add(const std::shared_ptr<Texture>& texture, Shader& shader, bool hides = false) {
     // Most quads follow one of the same texture in a run that no other is to be put before.
-    if (m_open && texture.get() == m_openTexture && &shader == m_openShader &&
+    if (m_open && texture.get() == m_openTexture && &shader == m_openShader && !hides &&
         !texture->hasChangedPixels()) {
       ++m_open->end;
       ++m_quadCount;
     } else {
-      addAnew(texture, shader);
+      addAnew(texture, shader, hides);
     }
   }
   void add(const std::shared_ptr<Texture>& texture, Shader& shader, const Quad& quad) {
     next() = quad;
     add(texture, shader);
   }
-  /// Leaves out what was added in the scissor box or in smaller ones, for an opaque quad that
-  /// covers the box is about to be added.
-  void leaveOutHidden();
   /// Draws all that was added. Whatever is drawn next goes over it.
   void flush();
 
@@ -104,7 +104,9 @@ class QuadBatch {
   };
 
   void createBuffers();
-  void addAnew(const std::shared_ptr<Texture>& texture, Shader& shader);
+  void addAnew(const std::shared_ptr<Texture>& texture, Shader& shader, bool hides);
+  /// Leaves out what was added in the scissor box or in smaller ones.
+  void leaveOutHidden();
   /// The run for the quad at `next`.
   Run& runFor(const std::shared_ptr<Texture>& texture, Shader& shader);
   /// Around all its quads.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "engine/draw/Shader.h"
@@ -62,24 +63,29 @@ std::pair<Span, Span> textureSpans(const Texture& texture, const Rect& region, b
                       storageCorner.y, storageSize.height)};
 }
 
+/// The texture coordinates of the corners in the order of a quad, from the spans across and down.
+std::array<Vec2, 4> cornersOf(Span u, Span v) {
+  return {{{u.from, v.to}, {u.to, v.to}, {u.to, v.from}, {u.from, v.from}}};
+}
+
 /// Field by field: a vertex put together first and then copied would be read back before it is
-/// all written, which stalls.
-void writeVertex(QuadBatch::Vertex& vertex, Vec2 position, Vec2 texCoord, Color color,
+/// all written, which stalls. The texture coordinates are copied as bytes, which moves each pair
+/// whole rather than one number at a time.
+void writeVertex(QuadBatch::Vertex& vertex, Vec2 position, const Vec2& texCoord, Color color,
                  uint8_t grey) {
   vertex.position = position;
-  vertex.texCoord = texCoord;
+  std::memcpy(&vertex.texCoord, &texCoord, sizeof(Vec2));
   vertex.color = color;
   vertex.grey = grey;
 }
 
-/// Its edges are left, right, top and bottom in the texture.
+/// With the texture coordinates of the corners in the same order.
 inline void writeQuad(QuadBatch::Quad& quad, Vec2 corner, Vec2 across, Vec2 up,
-                      const std::array<float, 4>& edges, Color color, uint8_t grey) {
-  const auto [left, right, top, bottom] = edges;
-  writeVertex(quad[0], corner, {left, bottom}, color, grey);
-  writeVertex(quad[1], corner + across, {right, bottom}, color, grey);
-  writeVertex(quad[2], corner + across + up, {right, top}, color, grey);
-  writeVertex(quad[3], corner + up, {left, top}, color, grey);
+                      const std::array<Vec2, 4>& texCoords, Color color, uint8_t grey) {
+  writeVertex(quad[0], corner, texCoords[0], color, grey);
+  writeVertex(quad[1], corner + across, texCoords[1], color, grey);
+  writeVertex(quad[2], corner + across + up, texCoords[2], color, grey);
+  writeVertex(quad[3], corner + up, texCoords[3], color, grey);
 }
 
 /// The four lines that cut a length into two borders and a middle.
@@ -88,29 +94,17 @@ std::array<float, 4> slices(float start, float length, float first, float last) 
   return {start, start + first * shrink, start + length - last * shrink, start + length};
 }
 
-Color blendedColor(Color tint, Blend blend) {
+inline Color vertexColor(Color tint, Blend blend) {
   Color color = tint.a == 255 ? tint : tint.premultiplied();
   // With premultiplied colours, light that covers nothing is added.
   if (blend == Blend::Additive) color.a = 0;
   return color;
 }
 
-inline Color vertexColor(const Color& tint, Blend blend) {
-  if (tint.a == 255 && blend == Blend::Normal) return tint;
-  return blendedColor(tint, blend);
-}
-
 Color vertexColor(const Paint& paint) { return vertexColor(paint.color, paint.blend); }
 
 /// For the built-in program, which greys per vertex.
 uint8_t greyOf(const Paint& paint) { return paint.grey && !paint.shader ? 255 : 0; }
-
-/// Whether they have some area in common. A quad that only touches the edge of the surface fills
-/// no pixel of it.
-bool overlap(const Rect& a, const Rect& b) {
-  return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
-         b.bottom() < a.top();
-}
 
 /// The whole pixels that `box` has in common with `within`.
 Rect scissorOf(const Rect& box, const Rect& within) {
@@ -191,7 +185,7 @@ Rect Renderer::visibleBox(const Transform& transform) const {
 inline bool Renderer::mayShow(Vec2 corner, Vec2 across, Vec2 up) const {
   const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
   const Rect covered{corner + (across + up) * 0.5f - extent.center(), extent};
-  return overlap(covered, m_clips.back().scissor);
+  return m_scissorEdges.overlap(covered);
 }
 
 void Renderer::shape(QuadForm& form, const Texture& texture, const Rect& region,
@@ -213,26 +207,56 @@ void Renderer::shape(QuadForm& form, const Texture& texture, const Rect& region,
                  spansTexels(up.x + up.y, region.size.height);
   form.m_mayHide = isUpright(inPixels) && texture.isOpaque();
   const auto [u, v] = textureSpans(texture, region, form.m_snaps);
-  form.m_edges = {u.from, u.to, v.from, v.to};
+  form.m_texCoords = cornersOf(u, v);
+}
+
+inline bool Renderer::hidesClip(const Texture& texture, const Paint& paint, Blend blend,
+                                const Transform& transform, Vec2 corner, Vec2 opposite) const {
+  const Rect& scissor = m_clips.back().scissor;
+  const auto [left, right] = std::minmax(corner.x, opposite.x);
+  const auto [bottom, top] = std::minmax(corner.y, opposite.y);
+  if (left > scissor.left() || right < scissor.right() || bottom > scissor.bottom() ||
+      top < scissor.top()) {
+    return false;
+  }
+  // A mask counts every quad that it draws.
+  return isUpright(transform) && texture.isOpaque() && paint.color.a == 255 &&
+         blend == Blend::Normal && !paint.shader && !m_drawingMask;
 }
 
 void Renderer::drawForm(const std::shared_ptr<Texture>& texture, const Rect& region,
                         const Paint& paint, Blend blend, QuadForm& form) {
+  // The common case calls nothing until its end, so that it keeps all it needs in registers that
+  // no call can change; the rest is done apart, and then this again.
   const Transform transform = inPixels(paint.transform);
-  if (!form.fits(QuadForm::turnOf(transform))) shape(form, *texture, region, transform);
+  if (!form.fits(QuadForm::turnOf(transform)) || !form.hasColorFor(paint.color, blend) ||
+      m_batch.isFull()) {
+    return prepareAndDraw(texture, region, paint, blend, form);
+  }
   Vec2 corner{form.m_corner.x + transform.tx, form.m_corner.y + transform.ty};
   const Rect covered{corner + form.m_toMiddle - form.m_fromMiddle, form.m_extent};
-  if (!overlap(covered, m_clips.back().scissor)) return;
+  if (!m_scissorEdges.overlap(covered)) return;
   // A quad that snaps is at its own size, no larger than a texture; since it may show, its corner
   // lies within that of the surface.
   if (form.m_snaps) corner = {nearestPixelNear(corner.x), nearestPixelNear(corner.y)};
-  if (form.m_mayHide &&
-      hidesClip(*texture, paint, blend, transform, corner, corner + form.m_across + form.m_up)) {
-    m_batch.leaveOutHidden();
+  const bool hides = form.m_mayHide && hidesClip(*texture, paint, blend, transform, corner,
+                                                 corner + form.m_across + form.m_up);
+  writeQuad(m_batch.next(), corner, form.m_across, form.m_up, form.m_texCoords, form.m_color,
+            greyOf(paint));
+  m_batch.add(texture, shaderOf(paint), hides);
+}
+
+void Renderer::prepareAndDraw(const std::shared_ptr<Texture>& texture, const Rect& region,
+                              const Paint& paint, Blend blend, QuadForm& form) {
+  const Transform transform = inPixels(paint.transform);
+  if (!form.fits(QuadForm::turnOf(transform))) shape(form, *texture, region, transform);
+  if (!form.hasColorFor(paint.color, blend)) {
+    form.m_color = vertexColor(paint.color, blend);
+    form.m_tint = paint.color;
+    form.m_blend = blend;
   }
-  writeQuad(m_batch.next(), corner, form.m_across, form.m_up, form.m_edges,
-            vertexColor(paint.color, blend), greyOf(paint));
-  m_batch.add(texture, shaderOf(paint));
+  if (m_batch.isFull()) m_batch.flush();
+  drawForm(texture, region, paint, blend, form);
 }
 
 void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region,
@@ -256,26 +280,10 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   const bool exact = spansTexels(across.x + across.y, region.size.width) &&
                      spansTexels(up.x + up.y, region.size.height);
   const auto [u, v] = textureSpans(*texture, region, exact);
-  if (hidesClip(*texture, paint, paint.blend, transform, corner, corner + across + up)) {
-    m_batch.leaveOutHidden();
-  }
-  writeQuad(m_batch.next(), corner, across, up, {u.from, u.to, v.from, v.to}, vertexColor(paint),
-            greyOf(paint));
-  m_batch.add(texture, shaderOf(paint));
-}
-
-bool Renderer::hidesClip(const Texture& texture, const Paint& paint, Blend blend,
-                         const Transform& transform, Vec2 corner, Vec2 opposite) const {
-  const Rect& scissor = m_clips.back().scissor;
-  const auto [left, right] = std::minmax(corner.x, opposite.x);
-  const auto [bottom, top] = std::minmax(corner.y, opposite.y);
-  if (left > scissor.left() || right < scissor.right() || bottom > scissor.bottom() ||
-      top < scissor.top()) {
-    return false;
-  }
-  // A mask counts every quad that it draws.
-  return isUpright(transform) && texture.isOpaque() && paint.color.a == 255 &&
-         blend == Blend::Normal && !paint.shader && !m_drawingMask;
+  const bool hides =
+      hidesClip(*texture, paint, paint.blend, transform, corner, corner + across + up);
+  writeQuad(m_batch.next(), corner, across, up, cornersOf(u, v), vertexColor(paint), greyOf(paint));
+  m_batch.add(texture, shaderOf(paint), hides);
 }
 
 void Renderer::drawNineSlice(const Picture& picture, const Insets& insets, const Rect& box,
@@ -334,7 +342,7 @@ void Renderer::pushClip(const Rect& box, const Transform& transform) {
   // The batch draws each run in its own scissor box, so that none has to be drawn yet.
   const Clip outer = m_clips.back();
   m_clips.push_back({scissorOf((m_toPixels * transform).apply(box), outer.scissor), outer.stencil});
-  m_batch.clip(m_clips.back().scissor);
+  clipBatch();
 }
 
 void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
@@ -369,7 +377,7 @@ void Renderer::pushClip(const std::function<void()>& drawMask, bool inverted) {
 void Renderer::popClip() {
   const int inner = m_clips.back().stencil;
   m_clips.pop_back();
-  if (m_clips.back().stencil == inner) return m_batch.clip(m_clips.back().scissor);
+  if (m_clips.back().stencil == inner) return clipBatch();
   m_batch.flush();
   // The outermost mask leaves its marks behind: the next one clears them.
   if (const int outer = m_clips.back().stencil; outer != inner && outer != 0) {
@@ -385,10 +393,16 @@ void Renderer::fillStencil() {
   m_batch.flush();
 }
 
-void Renderer::applyClip() {
-  const auto& [scissor, stencil] = m_clips.back();
+void Renderer::clipBatch() {
+  const Rect& scissor = m_clips.back().scissor;
+  m_scissorEdges = {scissor.left(), scissor.right(), scissor.bottom(), scissor.top()};
   m_batch.clip(scissor);
+}
+
+void Renderer::applyClip() {
+  clipBatch();
   if (m_drawingMask) return;
+  const int stencil = m_clips.back().stencil;
 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   if (stencil == 0) {

@@ -65,6 +65,10 @@ class Renderer {
     bool fits(const Turn& turn) const {
       return m_known && std::memcmp(&turn, &m_turn, sizeof(Turn)) == 0;
     }
+    /// Whether the vertex colour kept is the one for that tint and blend.
+    bool hasColorFor(const Color& tint, Blend blend) const {
+      return std::memcmp(&tint, &m_tint, sizeof(Color)) == 0 && blend == m_blend;
+    }
 
     bool m_known = false;
     /// Whether the corner goes to the nearest pixel, with texels on pixels.
@@ -76,8 +80,8 @@ class Renderer {
     Vec2 m_corner;
     Vec2 m_across;
     Vec2 m_up;
-    /// Of the left, right, top and bottom edges in the texture.
-    std::array<float, 4> m_edges{};
+    /// Of the corners in the texture, in the order of the quad's.
+    std::array<Vec2, 4> m_texCoords{};
     /// From the first corner to the middle, and from the middle to the low corner of the upright
     /// box around it all; that box's size.
     Vec2 m_toMiddle;
@@ -85,6 +89,10 @@ class Renderer {
     Size m_extent;
     /// In the coordinates that the transform maps.
     Rect m_box;
+    /// The vertex colour, premultiplied, and the tint and blend that it is for.
+    Color m_color;
+    Color m_tint;
+    Blend m_blend = Blend::Normal;
   };
 
   /// A box of negative width or height mirrors the picture.
@@ -121,6 +129,19 @@ class Renderer {
     /// The stencil value of the pixels that show.
     int stencil = 0;
   };
+  /// A box by its edges, kept so that the test of each quad against it need not add them up.
+  struct Edges {
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+    float top = 0;
+
+    /// Whether the box has some area in common with this one. A quad that only touches the edge of
+    /// the surface fills no pixel of it.
+    bool overlap(const Rect& box) const {
+      return box.left() < right && left < box.right() && box.bottom() < top && bottom < box.top();
+    }
+  };
 
   Shader& shaderOf(const Paint& paint) const;
   /// From the stage's points to the surface's pixels.
@@ -139,7 +160,12 @@ class Renderer {
   /// Draws at its own size on whole pixels what it can.
   void drawForm(const std::shared_ptr<Texture>& texture, const Rect& region, const Paint& paint,
                 Blend blend, QuadForm& form);
+  /// What `drawForm` leaves to be done before it draws: works out the form, makes room.
+  void prepareAndDraw(const std::shared_ptr<Texture>& texture, const Rect& region,
+                      const Paint& paint, Blend blend, QuadForm& form);
   void fillStencil();
+  /// Gives the batch the last clip's scissor box.
+  void clipBatch();
   void applyClip();
 
   const Picture& white() const;
@@ -153,6 +179,8 @@ class Renderer {
   Transform m_toPixels;
   /// The first is the whole surface.
   std::vector<Clip> m_clips;
+  /// Of the last clip's scissor box.
+  Edges m_scissorEdges;
   bool m_drawingMask = false;
 };
 
