@@ -2,9 +2,10 @@
 // map of four layers (ground, two of things on it and fog) scrolled across the screen, with every
 // frame drawn short of filling its pixels.
 //
-// Visiting every cell of every layer each frame, with a search for each cell's tile, as before only
-// the cells in view were drawn, reads about 2.5 ms here: the renderer drops what lies out of view
-// early, so that this stays under the limit, and the figure guards the cost of what is in view.
+// Visiting every cell of every layer each frame, as before only the cells in view were drawn
+// (`TileMap::cellsReaching` giving every column and row), puts it at 5 to 7.5, though the renderer
+// drops each quad out of view; with a search in the map of tiles for each cell's tile as well
+// (`TileMap::tileOf` without its table by id), at 5.5 to 8.5.
 
 #include <fmt/core.h>
 
