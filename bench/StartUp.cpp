@@ -4,12 +4,14 @@
 //
 // The game's start includes that of the sandbox, which it talks to in a journey. The game opens
 // its window on a thread of its own while it builds the login screen, and the splash asks the web
-// server for nothing before its first frame. It reads about 1.2-1.25. Against a bare program that
-// only clears the window it would read about 1.5: the software driver compiles the shader to
-// machine code at the first draw and its threads fill their first tiles, which a program that
-// shows any picture waits for. Opening the window first and building the screen after it (taking
-// the surface as soon as its opening starts in `journey::Session::start`) reads about 1.4; linking
-// protobuf as a shared library again adds about 0.05, since the driver then loads more slowly.
+// server for nothing before its first frame. It reads about 1.1-1.2 (1.15 at the median of several
+// runs). Against a bare program that only clears the window it would read about 1.45: the software
+// driver compiles the shader to machine code at the first draw and its threads fill their first
+// tiles, which a program that shows any picture waits for. Opening the window first and building
+// the screen after it (taking the surface as soon as its opening starts in
+// `journey::Session::start`) reads about 1.3, over; linking the picture libraries (SDL_image's
+// eight among them) and protobuf as shared libraries again adds about 0.05 each, since every
+// library is mapped at the start and searched at each of the driver's symbol lookups.
 
 #include <fmt/core.h>
 #include <spawn.h>
