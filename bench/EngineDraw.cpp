@@ -4,8 +4,8 @@
 // The two take turns for nine rounds, whose median counts: a single round swings by a tenth.
 //
 // Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
-// about 12; working out each sprite's quad form anew at every frame, as if none were kept, at
-// about 4.7.
+// about 13; working out each sprite's quad form and vertex colour anew at every frame, as if none
+// were kept, at about 5.5.
 
 #include <GLES2/gl2.h>
 
