@@ -90,6 +90,7 @@ class Renderer {
     /// In the coordinates that the transform maps.
     Rect m_box;
     /// The vertex colour, premultiplied, and the tint and blend that it is for.
+    /// Of `m_tint` under `m_blend`: white for white, as they start.
     Color m_color;
     Color m_tint;
     Blend m_blend = Blend::Normal;

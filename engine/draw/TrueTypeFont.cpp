@@ -33,6 +33,9 @@ namespace {
 /// Apart, so that a letter and its outline do not take each other's place among the recent ones.
 constexpr uint64_t kRecentStride = 37;
 
+/// A kept glyph's key: the letter with its outline.
+uint64_t glyphKey(char32_t code, uint64_t outlineSteps) { return outlineSteps << 32 | code; }
+
 /// Outlines are kept in quarters of a pixel.
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 16;
@@ -423,7 +426,7 @@ const Font::Glyph* TrueTypeFont::glyph(char32_t code, float density, float outli
   if (density != m_density) setDensity(density);
   const auto steps =
       static_cast<uint64_t>(std::clamp(outline * density, 0.0f, kWidestOutline) * kOutlineSteps);
-  const uint64_t key = steps << 32 | code;
+  const uint64_t key = glyphKey(code, steps);
   Recent& recent = m_recent[(code + steps * kRecentStride) % m_recent.size()];
   if (recent.key == key) return recent.glyph;
   auto found = m_glyphs.find(key);
@@ -448,7 +451,7 @@ void TrueTypeFont::render(char32_t code, uint64_t outlineSteps) {
   static GlyphAtlas atlas;
   static const Shape kNothing;
   const Shape& plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : kNothing;
-  Glyph& glyph = m_glyphs[outlineSteps << 32 | code];
+  Glyph& glyph = m_glyphs[glyphKey(code, outlineSteps)];
   if (plain.width == 0) return;
 
   Shape shape = grown(plain, static_cast<float>(outlineSteps) / kOutlineSteps);

@@ -48,7 +48,8 @@ class TrueTypeFont : public Font {
     uint64_t key = UINT64_MAX;
     const Glyph* glyph = nullptr;
   };
-  std::array<Recent, 256> m_recent;
+  static constexpr size_t kRecentSlots = 256;
+  std::array<Recent, kRecentSlots> m_recent;
 };
 
 }  // namespace engine
