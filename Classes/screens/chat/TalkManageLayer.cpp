@@ -8,6 +8,7 @@
 #include "Classes/modules/TalkModule.h"
 #include "Classes/modules/WantedPlayerInfo.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/chat/ChatRows.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/kit/Texts.h"
@@ -16,7 +17,6 @@
 #include "cscommon/tables/ServantTables.h"
 #include "cscommon/tables/ShopTables.h"
 #include "cscommon/tables/WorldTables.h"
-#include "engine/widgets/Panel.h"
 #include "engine/widgets/TextField.h"
 
 using namespace engine;
@@ -37,16 +37,6 @@ constexpr int kBoxZ = 1000;
 constexpr float kShownY = 0;
 constexpr float kHiddenY = 1025;
 
-constexpr Size kRowSize{1010, 25};
-constexpr float kTextHeight = 12;
-/// Where the level's digits centre on the VIP badge, as a fraction of its width.
-constexpr float kVipDigitAt = 0.74f;
-constexpr float kAfterBadge = 4;
-constexpr Color kOwnWorldLine{120, 225, 50, 255};
-constexpr Color kWorldLine{255, 230, 200, 255};
-constexpr Color kPrivateLine{220, 70, 255, 255};
-constexpr Color kSystemLine{255, 200, 30, 255};
-
 /// The models of the heads that stand for a family, and that family's row.
 struct HeadModel {
   int model;
@@ -57,23 +47,9 @@ constexpr HeadModel kFamilyOfHeadModel[] = {{611, 1}, {612, 2}, {610, 3}};
 constexpr std::string_view kTargetButtons[] = {"dybtn_chat_world", "dybtn_chat_p1", "dybtn_chat_p2",
                                                "dybtn_chat_p3"};
 
-/// Ids ride on widgets as their low half, and come back widened with its sign.
-int carried(int64_t id) { return static_cast<int32_t>(static_cast<uint32_t>(id)); }
+using ChatRows::carried;
 
 int64_t playerId() { return LogicPlayer::instance()->BaseId; }
-
-Label* rowLabel(std::string_view text, Color color) {
-  Label* label = Label::create(text, {.font = "cocosui/huakangyuanti.ttf", .size = 20});
-  label->setAnchor({0, 0.5f});
-  label->setColor(color);
-  return label;
-}
-
-/// How far a row's widget pushes the next one: its width by its scale, whole units.
-float widthOf(const Widget* widget) {
-  if (!widget || !widget->isVisible()) return 0;
-  return static_cast<float>(static_cast<int>(widget->size().width * widget->scale().x));
-}
 
 Label& targetLabel(const Widget& button) {
   return *const_cast<Widget&>(button).find<Label>("dylab_chat_tar1");
@@ -185,68 +161,15 @@ void TalkManageLayer::addPrivateList() {
 void TalkManageLayer::addSystemList() {
   ListView& list = m_layout.list("dylv_com");
   for (const auto& [kind, texts] : m_systemTexts) {
-    for (const std::string& text : texts) list.append(systemRow(text));
+    for (const std::string& text : texts) list.append(ChatRows::systemRow(text));
   }
   m_systemTexts.clear();
   keepNewestRows(list);
 }
 
 Widget* TalkManageLayer::lineRow(const SCTalkWraper& line) {
-  Panel* row = make<Panel>();
-  row->setSize(kRowSize);
-  const bool isWorld = ChatLines::kindOf(line) == Kind::World;
-  const bool isOwn = line.FromPlayer == playerId();
-  const bool showsVip = isWorld || !isOwn;
-
-  Widget* vip = nullptr;
-  Widget* vipLevel = nullptr;
-  if (showsVip) {
-    vip = m_layout.get("dyimg_vip").clone();
-    auto* level = cloneOf(m_layout.get<Label>("dyat_viplevel"));
-    level->setText(std::to_string(line.VipLevel));
-    vipLevel = level;
-    for (Widget* part : {vip, vipLevel}) {
-      part->setVisible(true);
-      part->setAnchor({0, 0.5f});
-      row->addChild(part);
-    }
-    // The badge leaves room on its right for the level, as the ticker shows it.
-    vip->setPosition({0, kTextHeight});
-    vipLevel->setAnchor({0.5f, 0.5f});
-    vipLevel->setPosition({widthOf(vip) * kVipDigitAt, kTextHeight});
-  }
-
-  std::string name;
-  Color color = kPrivateLine;
-  int64_t other = line.FromPlayer;
-  if (isWorld) {
-    name = "[" + line.FromPlayerName + "]:";
-    color = isOwn ? kOwnWorldLine : kWorldLine;
-  } else if (isOwn) {
-    name = uiText("dui_mou_ren_shuo", line.ToPlayerName);
-    other = line.ToPlayer;
-  } else {
-    name = uiText("mou_ren_dui_ni_shuo", line.FromPlayerName);
-  }
-  Label* nameLabel = rowLabel(name, color);
-  nameLabel->setPosition({vip ? widthOf(vip) + kAfterBadge : 0, kTextHeight});
-  nameLabel->setUserData(carried(other));
-  nameLabel->onTap([this, id = int64_t{carried(other)}] { nameCallBack(id); });
-  row->addChild(nameLabel);
-
-  Label* message = rowLabel(line.Msg, color);
-  message->setPosition({nameLabel->position().x + widthOf(nameLabel), kTextHeight});
-  row->addChild(message);
-  return row;
-}
-
-Widget* TalkManageLayer::systemRow(const std::string& text) const {
-  Panel* row = make<Panel>();
-  row->setSize(kRowSize);
-  Label* label = rowLabel(uiText("xi_tong") + " " + text, kSystemLine);
-  label->setPosition({0, kTextHeight});
-  row->addChild(label);
-  return row;
+  const ChatRows::VipTemplates vip{m_layout.get("dyimg_vip"), m_layout.get<Label>("dyat_viplevel")};
+  return ChatRows::lineRow(line, vip, [this](int64_t id) { nameCallBack(id); });
 }
 
 void TalkManageLayer::selectTab(bool isPrivate) {

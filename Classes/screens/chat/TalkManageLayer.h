@@ -41,7 +41,6 @@ class TalkManageLayer : public LayoutLayer {
   void addPrivateList();
   void addSystemList();
   engine::Widget* lineRow(const SCTalkWraper& line);
-  engine::Widget* systemRow(const std::string& text) const;
 
   void worldCallBack();
   void privateCallBack();
