@@ -26,6 +26,7 @@
 #include "engine/Owned.h"
 #include "engine/draw/FontTables.h"
 #include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/GlyphShape.h"
 
 namespace engine {
 namespace {
@@ -39,94 +40,6 @@ uint64_t glyphKey(char32_t code, uint64_t outlineSteps) { return outlineSteps <<
 /// Outlines are kept in quarters of a pixel.
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 16;
-
-/// How much a letter covers each of its pixels, row by row from the top, with the place of their
-/// upper left corner: right of the pen and above the baseline.
-struct Shape {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> alpha;
-  int left = 0;
-  int top = 0;
-
-  uint8_t& at(int x, int y) { return alpha[static_cast<size_t>(y * width + x)]; }
-};
-
-/// The levels of grey times `weight`, cut to whole levels as the product itself would be. Kept,
-/// since outlines come in few widths and so their edges in few weights.
-using Levels = std::array<uint8_t, 256>;
-const Levels& scaledLevels(double weight) {
-  static std::map<double, Levels> known;
-  const auto [entry, isNew] = known.try_emplace(weight);
-  Levels& levels = entry->second;
-  for (size_t level = 0; isNew && level < levels.size(); ++level) {
-    levels[level] = static_cast<uint8_t>(static_cast<double>(level) * weight);
-  }
-  return levels;
-}
-
-/// Each byte of `to` the larger of itself and the byte of `from`. Sixteen at a time as long as
-/// there are, since the compiler turns a count that it knows into vector instructions.
-void keepLarger(uint8_t* __restrict to, const uint8_t* __restrict from, size_t count) {
-  constexpr size_t kChunk = 16;
-  size_t at = 0;
-  for (; at + kChunk <= count; at += kChunk) {
-    for (size_t i = 0; i < kChunk; ++i) to[at + i] = std::max(to[at + i], from[at + i]);
-  }
-  for (; at < count; ++at) to[at] = std::max(to[at], from[at]);
-}
-
-/// Each byte of `to` the larger of itself and the byte of `from` moved on by `shift` places.
-void keepLargerShifted(std::vector<uint8_t>& to, const std::vector<uint8_t>& from,
-                       ptrdiff_t shift) {
-  const auto size = static_cast<ptrdiff_t>(to.size());
-  const ptrdiff_t begin = std::max<ptrdiff_t>(0, shift);
-  const ptrdiff_t end = std::min(size, size + shift);
-  if (begin < end) {
-    keepLarger(to.data() + begin, from.data() + begin - shift, static_cast<size_t>(end - begin));
-  }
-}
-
-/// Thicker by `radius` on every side, inside a clear border for filtering to fade into.
-Shape grown(const Shape& shape, float radius) {
-  const int reach = static_cast<int>(std::ceil(radius));
-  const int margin = reach + 1;
-  const int width = shape.width + 2 * margin, height = shape.height + 2 * margin;
-  const auto size = static_cast<size_t>(width * height);
-  Shape placed{width, height, std::vector<uint8_t>(size), shape.left - margin, shape.top + margin};
-  for (int y = 0; y < shape.height; ++y) {
-    std::copy_n(&shape.alpha[static_cast<size_t>(y * shape.width)], shape.width,
-                &placed.at(margin, y + margin));
-  }
-  if (reach == 0) return placed;
-
-  // Within the border a shift of the letter is a shift of all its bytes at once: what a shift
-  // takes in across the end of a row is the border's clear bytes.
-  std::map<double, std::vector<ptrdiff_t>> shiftsByWeight;
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const double weight = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0);
-      if (weight > 0) shiftsByWeight[weight].push_back(ptrdiff_t{dy} * width + dx);
-    }
-  }
-  Shape result{width, height, std::vector<uint8_t>(size), placed.left, placed.top};
-  std::vector<uint8_t> merged(size);
-  for (const auto& [weight, shifts] : shiftsByWeight) {
-    if (weight == 1) {
-      for (const ptrdiff_t shift : shifts) keepLargerShifted(result.alpha, placed.alpha, shift);
-      continue;
-    }
-    // A weighed level grows with the level, so the shifts of one weight are merged first and
-    // weighed once.
-    std::ranges::fill(merged, 0);
-    for (const ptrdiff_t shift : shifts) keepLargerShifted(merged, placed.alpha, shift);
-    const Levels& levels = scaledLevels(weight);
-    for (size_t i = 0; i < size; ++i) {
-      result.alpha[i] = std::max(result.alpha[i], levels[merged[i]]);
-    }
-  }
-  return result;
-}
 
 /// Whether the file holds just these bytes, read a piece at a time.
 bool holds(const std::string& path, std::string_view bytes) {
@@ -204,7 +117,7 @@ bool isInvisible(char32_t code) {
 
 /// The covered part of a bitmap of one byte a pixel, its levels of grey spread over the whole
 /// byte; `left` and `top` are those of the bitmap's corner.
-Shape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
+GlyphShape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
   const int width = static_cast<int>(bitmap.width);
   const int height = static_cast<int>(bitmap.rows);
   const auto row = [&](int y) { return bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch; };
@@ -222,7 +135,7 @@ Shape shapeOf(const FT_Bitmap& bitmap, int left, int top) {
     lastRow = y + 1;
   }
   if (first >= last) return {};
-  Shape shape{last - first, lastRow - firstRow, {}, left + first, top - firstRow};
+  GlyphShape shape{last - first, lastRow - firstRow, {}, left + first, top - firstRow};
   shape.alpha.resize(static_cast<size_t>(shape.width * shape.height));
   const int brightest = std::max(1, bitmap.num_grays - 1);
   auto to = shape.alpha.begin();
@@ -348,7 +261,7 @@ class TrueTypeFont::Face {
 
   /// The letter's coverage. The latest are kept: an outlined text asks for each letter twice,
   /// to grow its outline and to draw it plain, and other texts of the size use the same letters.
-  const Shape& render(char32_t code) {
+  const GlyphShape& render(char32_t code) {
     if (const auto kept = m_kept.find(code); kept != m_kept.end()) return kept->second;
     if (m_kept.size() == kMostKeptShapes) m_kept.clear();
     return m_kept.emplace(code, renderAnew(code)).first->second;
@@ -357,7 +270,7 @@ class TrueTypeFont::Face {
  private:
   static constexpr size_t kMostKeptShapes = 256;
 
-  Shape renderAnew(char32_t code) const {
+  GlyphShape renderAnew(char32_t code) const {
     if (isInvisible(code)) return {};
     const FT_Face face = activeFace();
     FT_GlyphSlot slot = face->glyph;
@@ -370,7 +283,7 @@ class TrueTypeFont::Face {
     }
     FT_Bitmap converted;
     FT_Bitmap_Init(&converted);
-    Shape shape;
+    GlyphShape shape;
     if (FT_Bitmap_Convert(m_file->library(), &slot->bitmap, &converted, 1) == 0) {
       shape = shapeOf(converted, slot->bitmap_left, slot->bitmap_top);
     }
@@ -386,7 +299,7 @@ class TrueTypeFont::Face {
 
   std::shared_ptr<File> m_file;
   Owned<FT_SizeRec_, FT_Done_Size> m_size;
-  std::unordered_map<char32_t, Shape> m_kept;
+  std::unordered_map<char32_t, GlyphShape> m_kept;
 };
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::load(std::string_view file, int size) {
@@ -449,12 +362,12 @@ void TrueTypeFont::setDensity(float density) {
 
 void TrueTypeFont::render(char32_t code, uint64_t outlineSteps) {
   static GlyphAtlas atlas;
-  static const Shape kNothing;
-  const Shape& plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : kNothing;
+  static const GlyphShape kNothing;
+  const GlyphShape& plain = m_renderingFace->isOpen() ? m_renderingFace->render(code) : kNothing;
   Glyph& glyph = m_glyphs[glyphKey(code, outlineSteps)];
   if (plain.width == 0) return;
 
-  Shape shape = grown(plain, static_cast<float>(outlineSteps) / kOutlineSteps);
+  GlyphShape shape = grown(plain, static_cast<float>(outlineSteps) / kOutlineSteps);
   const Vec2 baseline{0, -static_cast<float>(m_measuringFace->ascent())};
   const Vec2 corner{static_cast<float>(shape.left), static_cast<float>(shape.top - shape.height)};
   const Size size{static_cast<float>(shape.width) / m_density,
