@@ -33,41 +33,6 @@ float nearestPixelNear(float coordinate) {
 
 bool spansTexels(float pixels, float texels) { return std::abs(std::abs(pixels) - texels) < 0.01f; }
 
-struct Span {
-  float from;
-  float to;
-};
-
-/// The texture coordinates of a region along one axis, for a texture that lies from `corner` on in
-/// one of `storageLength` texels. Unless texels fall exactly on pixels, an edge inside the texture,
-/// or any edge when `inset`, retreats by half a texel, so that filtering takes nothing from beyond
-/// it.
-Span textureSpan(float start, float length, float textureLength, bool exact, bool inset,
-                 float corner, float storageLength) {
-  const float retreat = exact ? 0 : std::min(0.5f, length / 2);
-  const float from = start > 0 || inset ? start + retreat : start;
-  const float to =
-      start + length < textureLength || inset ? start + length - retreat : start + length;
-  return {(corner + from) / storageLength, (corner + to) / storageLength};
-}
-
-/// Across and down.
-std::pair<Span, Span> textureSpans(const Texture& texture, const Rect& region, bool exact) {
-  const Size textureSize = texture.size();
-  const Size storageSize = texture.storageSize();
-  const Vec2 storageCorner = texture.storageCorner();
-  const bool inset = texture.insetsEdges();
-  return {textureSpan(region.origin.x, region.size.width, textureSize.width, exact, inset,
-                      storageCorner.x, storageSize.width),
-          textureSpan(region.origin.y, region.size.height, textureSize.height, exact, inset,
-                      storageCorner.y, storageSize.height)};
-}
-
-/// The texture coordinates of the corners in the order of a quad, from the spans across and down.
-std::array<Vec2, 4> cornersOf(Span u, Span v) {
-  return {{{u.from, v.to}, {u.to, v.to}, {u.to, v.from}, {u.from, v.from}}};
-}
-
 /// Field by field: a vertex put together first and then copied would be read back before it is
 /// all written, which stalls. The texture coordinates are copied as bytes, which moves each pair
 /// whole rather than one number at a time.
@@ -206,8 +171,7 @@ void Renderer::shape(QuadForm& form, const Texture& texture, const Rect& region,
                  spansTexels(across.x + across.y, region.size.width) &&
                  spansTexels(up.x + up.y, region.size.height);
   form.m_mayHide = isUpright(inPixels) && texture.isOpaque();
-  const auto [u, v] = textureSpans(texture, region, form.m_snaps);
-  form.m_texCoords = cornersOf(u, v);
+  form.m_texCoords = texture.texCoordsOf(region, form.m_snaps);
 }
 
 inline bool Renderer::hidesClip(const Texture& texture, const Paint& paint, Blend blend,
@@ -279,10 +243,10 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   up.y = opposite.y - corner.y;
   const bool exact = spansTexels(across.x + across.y, region.size.width) &&
                      spansTexels(up.x + up.y, region.size.height);
-  const auto [u, v] = textureSpans(*texture, region, exact);
   const bool hides =
       hidesClip(*texture, paint, paint.blend, transform, corner, corner + across + up);
-  writeQuad(m_batch.next(), corner, across, up, cornersOf(u, v), vertexColor(paint), greyOf(paint));
+  writeQuad(m_batch.next(), corner, across, up, texture->texCoordsOf(region, exact),
+            vertexColor(paint), greyOf(paint));
   m_batch.add(texture, shaderOf(paint), hides);
 }
 

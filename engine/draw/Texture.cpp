@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -56,6 +57,24 @@ Image placeholderOf(Size size) {
   }
   image.premultiply();
   return image;
+}
+
+struct Span {
+  float from;
+  float to;
+};
+
+/// The texture coordinates of a region along one axis, for a texture that lies from `corner` on in
+/// one of `storageLength` texels. Unless texels fall exactly on pixels, an edge inside the texture,
+/// or any edge when `inset`, retreats by half a texel, so that filtering takes nothing from beyond
+/// it.
+Span textureSpan(float start, float length, float textureLength, bool exact, bool inset,
+                 float corner, float storageLength) {
+  const float retreat = exact ? 0 : std::min(0.5f, length / 2);
+  const float from = start > 0 || inset ? start + retreat : start;
+  const float to =
+      start + length < textureLength || inset ? start + length - retreat : start + length;
+  return {(corner + from) / storageLength, (corner + to) / storageLength};
 }
 
 }  // namespace
@@ -292,6 +311,17 @@ void Texture::finishFile() {
   m_rowsGiven = 0;
   m_lacksRows = false;
   PendingImage::drop(std::move(m_pending));
+}
+
+std::array<Vec2, 4> Texture::texCoordsOf(const Rect& region, bool exact) const {
+  const Size storage = storageSize();
+  const Vec2 corner = storageCorner();
+  const bool inset = insetsEdges();
+  const Span u = textureSpan(region.origin.x, region.size.width, m_size.width, exact, inset,
+                             corner.x, storage.width);
+  const Span v = textureSpan(region.origin.y, region.size.height, m_size.height, exact, inset,
+                             corner.y, storage.height);
+  return {{{u.from, v.to}, {u.to, v.to}, {u.to, v.from}, {u.from, v.from}}};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,10 @@ class Texture {
   /// Whether a stretched drawing keeps half a texel inside every edge, as a part of a larger
   /// texture does; true for letters.
   bool insetsEdges() const { return !m_alpha.empty(); }
+  /// Where the corners of a region of it lie in the storage, in the order of a quad's: from the
+  /// lower left, anticlockwise. Unless `exact`, when texels fall on pixels, an edge inside the
+  /// texture, or any edge of one that `insetsEdges`, retreats by half a texel.
+  std::array<Vec2, 4> texCoordsOf(const Rect& region, bool exact) const;
   /// Whether every pixel is known to be opaque, from the file's header or the pixels given.
   bool isOpaque() const { return m_opaque; }
 
