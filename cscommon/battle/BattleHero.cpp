@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kEliteScale = 1.1F;
 constexpr int kEmptySeatGender = 1;
-/// A stat raised for this many rounds lasts the battle, and is not announced.
-constexpr int kWholeBattle = 30;
 
 const SkillInfo* noSkill() {
   static const SkillInfo none;
@@ -43,24 +41,6 @@ bool isLeftSeatCode(int code) {
   return inSide(0) || inSide(battle_seats::kLeftSubstitute);
 }
 
-/// The other states end by being used, or by the turns they cost.
-constexpr bool runsDownByRound(int state) {
-  const bool stun = state >= HS_FAINT && state <= HS_FAINT_LAST;
-  const bool nextHit = state >= HS_AVOID_DEFENSE && state <= HS_DBATK;
-  return !stun && !nextHit && state != HS_CONFUSE && state != HS_ABS_DEFENSE && state != HS_TAUNT;
-}
-
-/// The states that run down by round, as bits.
-constexpr uint32_t kRunDownByRound = [] {
-  uint32_t states = 0;
-  for (int state = 0; state < kHeroStateCount; ++state) {
-    if (runsDownByRound(state)) states |= uint32_t{1} << state;
-  }
-  return states;
-}();
-
-bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
-
 /// The dodge or critical stat that would be a certainty, were it not for the cap.
 constexpr float kCertainStat = 40000.0F;
 constexpr int kMaxChancePercent = 45;
@@ -76,10 +56,6 @@ double shareBy(const BattleStats& stats, BattleStat stat) {
   return kHalvingDefence / (stats[stat].effective() + kHalvingDefence);
 }
 static_assert(kHalvingDefence / (0 + kHalvingDefence) == BattleHero::kUndefended);
-
-int& addChangedBy(const SkillInfo& skill, BattleStats::Value& stat) {
-  return isFlat(skill) ? stat.flatAdd : stat.percentAdd;
-}
 
 }  // namespace
 
@@ -323,99 +299,4 @@ void BattleHero::doMiss(const SkillInfo& skill) {
 
 void BattleHero::doRemoveDebuf(int source, bool succeeded, int milliseconds) {
   m_event->doRemoveDebuf(source, m_seat, succeeded, static_cast<float>(milliseconds) / 1000);
-}
-
-// States.
-
-std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
-  std::array<bool, kHeroStateCount> flags{};
-  std::ranges::transform(m_states, flags.begin(), &BuffStateT::isOn);
-  return flags;
-}
-
-void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
-  const bool wasSet = m_states[state].isSet();
-  m_states[state] = {count, &skill, &setter};
-  m_touchedStates |= uint32_t{1} << state;
-  noteSet(state);
-  if (wasSet) return;
-
-  const bool raisedStat = addAttributeBuf(skill, state);
-  if (raisedStat && skill.buff.ROUND == kWholeBattle) return;
-  m_event->doStateChange(setter.m_seat, m_seat, skill);
-}
-
-void BattleHero::doStateEnd(int state) {
-  BuffStateT& ending = m_states[state];
-  ending.count = BuffStateT::kOff;
-  noteSet(state);
-  if (!ending.skill) return;
-
-  clrAttributeBuf(*ending.skill, state);
-  ending.skill = nullptr;
-  m_event->doStateChange(m_seat, state);
-}
-
-void BattleHero::useUpState(int state) {
-  logHeroState(state);
-  doStateEnd(state);
-}
-
-void BattleHero::doStateAction() {
-  // State by state upwards, each as it stands when its turn comes: healing and hurting can begin
-  // or end a later state.
-  for (uint32_t due = m_setStates & kRunDownByRound; due != 0;) {
-    const int state = std::countr_zero(due);
-    if (state >= HS_ADD_BLOOD && state <= HS_SUB_BLOOD_LAST) applyEachRound(state);
-    runDown(state);
-    due = m_setStates & kRunDownByRound & ~heroStateBits(0, state);
-  }
-}
-
-void BattleHero::consumeFaintAction() {
-  for (int stun = HS_FAINT; stun <= HS_FAINT_LAST; ++stun) runDown(stun);
-}
-
-void BattleHero::applyEachRound(int state) {
-  const SkillInfo* skill = m_states[state].skill;
-  if (m_states[state].count < 1 || !skill) return;
-
-  logHeroState(state);
-  const int baseLife = m_stats[BattleStat::Life].base;
-  const int amount =
-      isFlat(*skill) ? skill->buff.MUN : wrappingProduct(skill->buff.MUN, baseLife) / 1000;
-  if (state == HS_ADD_BLOOD) {
-    doStateRecoverHp(m_seat, amount, *skill);
-  } else {
-    doStateDamage(m_seat, amount, *skill);
-  }
-}
-
-void BattleHero::runDown(int state) {
-  int& count = m_states[state].count;
-  if (count == 0) {
-    doStateEnd(state);
-  } else {
-    count = count > 0 ? count - 1 : BuffStateT::kOff;
-    noteSet(state);
-  }
-}
-
-bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
-  const auto stat = statRaisedBy(state);
-  if (!stat) return false;
-
-  logHeroState(state);
-  int& bonus = addChangedBy(skill, m_stats[*stat]);
-  bonus = wrappingSum(bonus, skill.buff.MUN);
-  if (stat == BattleStat::Life) setLife(getMaxLife());
-  noteStat(*stat);
-  return true;
-}
-
-void BattleHero::clrAttributeBuf(const SkillInfo& skill, int state) {
-  const auto stat = statRaisedBy(state);
-  if (!stat) return;
-  addChangedBy(skill, m_stats[*stat]) = 0;
-  noteStat(*stat);
 }
