@@ -6,6 +6,7 @@
 #include "Classes/framework/Signal.h"
 #include "Classes/net/GameServer.h"
 #include "Classes/player/PlayerModule.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/Host.h"
 #include "cscommon/lookups/CheckpointTableUtil.h"
 #include "cscommon/lookups/UITextTableUtil.h"
@@ -126,16 +127,14 @@ int LogicPlayer::getServerTime() const {
 
 bool LogicPlayer::isSameDay(int first, int second) { return first / kDay == second / kDay; }
 
-int LogicPlayer::secondsUntil(int64_t time) const {
-  return static_cast<int>(time - getServerTime());
-}
+int LogicPlayer::secondsUntil(int64_t time) const { return clampedToInt(time - getServerTime()); }
 
 int LogicPlayer::getSecondsFreeCoinEgg() const {
-  return secondsUntil(PickCardCoinFreeTime + kFreeCoinSummonPeriod);
+  return secondsUntil(int64_t{PickCardCoinFreeTime} + kFreeCoinSummonPeriod);
 }
 
 int LogicPlayer::getSecondsFreeDiamondEgg() const {
-  return secondsUntil(PickCardDiamondFreeTime + kFreeDiamondSummonPeriod);
+  return secondsUntil(int64_t{PickCardDiamondFreeTime} + kFreeDiamondSummonPeriod);
 }
 
 int LogicPlayer::getServantPackLimitNum() const {

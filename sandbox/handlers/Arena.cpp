@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/ItemTables.h"
@@ -83,7 +84,8 @@ void challenge(Context& context, const CSArenaChallengeWraper& request) {
     report.ArenaIsBattle = 0;
     return context.reply(report);
   }
-  --player.DayLimitArenaLeftChallengeTimes;
+  player.DayLimitArenaLeftChallengeTimes =
+      clampedDifference(player.DayLimitArenaLeftChallengeTimes, 1);
   // A vacant platform goes by its own name.
   report.DeferName = platform(request.Type).NAME;
   if (const Player* holder = context.world.findById(holders(context)[request.Type])) {
@@ -98,16 +100,16 @@ void reportBattle(Context& context, const CSArenaBattleResultWraper& result) {
   Player& player = context.player;
   const ArenaElement& row = platform(result.ArenaIndex);
   if (result.isWin != 1) {
-    ++player.ArenaFailedRound;
+    player.ArenaFailedRound = clampedSum(player.ArenaFailedRound, 1);
     return;
   }
   occupy(context, result.ArenaIndex, player.BaseId);
   player.ArenaHoldBeginTime = now();
-  player.ArenaHoldEndTime = now() + row.TIME;
+  player.ArenaHoldEndTime = clampedSum(now(), row.TIME);
   player.ArenaHoldPlatform = result.ArenaIndex;
-  ++player.ArenaRecord;
-  player.ArenaPrestige += row.PRESTIGE;
-  player.ArenaIntegral += row.SCORE1;
+  player.ArenaRecord = clampedSum(player.ArenaRecord, 1);
+  player.ArenaPrestige = clampedSum(player.ArenaPrestige, row.PRESTIGE);
+  player.ArenaIntegral = clampedSum(player.ArenaIntegral, row.SCORE1);
 }
 
 void checkOut(Context& context, const CSArenaCheckoutHoldPrizeWraper&) {

@@ -1,5 +1,6 @@
 // The daily sign-in and the free stamina of certain hours.
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/Calendar.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/tables/ShopTables.h"
@@ -12,7 +13,8 @@ void signIn(Context& context, const CSCheckInWraper&) {
   Player& player = context.player;
   require(player.FetchContinuousPrize > 0);
   player.FetchContinuousPrize = 0;
-  const DailyElement& gift = DailyTable::instance()->getDailyElement(++player.ContinuousLoginDay);
+  player.ContinuousLoginDay = clampedSum(player.ContinuousLoginDay, 1);
+  const DailyElement& gift = DailyTable::instance()->getDailyElement(player.ContinuousLoginDay);
   const bool isDoubled = gift.VIPLevel > 0 && player.VipLevel >= gift.VIPLevel;
   player.grant(gift.ItemID, isDoubled ? 2 * gift.VIPCount : gift.VIPCount);
 }

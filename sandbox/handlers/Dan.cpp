@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/Calendar.h"
 #include "cscommon/lookups/CellMapTableUtil.h"
 #include "cscommon/lookups/DanRules.h"
@@ -32,7 +33,7 @@ void upLevel(Context& context, const CSDanUpLevelWraper&) {
       .diamonds = player.MoneyDiamond,
       .passed = DanRules::passCheckpointPassed(dan, player.TaskState)};
   require(DanRules::upgradeConditions(dan, standing).all());
-  require(DanTable::instance()->isHasDanElement(player.DanLevel + 1));
+  require(DanTable::instance()->isHasDanElement(clampedSum(player.DanLevel, 1)));
   ++player.DanLevel;
 }
 

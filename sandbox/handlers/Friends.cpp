@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/protocol/Friends.h"
 #include "cscommon/tables/PlayerTables.h"
 #include "sandbox/world/Feature.h"
@@ -42,7 +43,7 @@ PBFriendDataWraper& friendWithId(Player& player, int64_t id) {
 void befriend(Player& player, const Player& other) {
   require(other.BaseId != player.BaseId && !findFriend(player, other.BaseId));
   PBFriendDataWraper* free = findFriend(player, kNobody);
-  const int limit = limitsOf(player).FIREND + player.FriendBuyNum;
+  const int limit = clampedSum(limitsOf(player).FIREND, player.FriendBuyNum);
   require(free && free - player.FriendPack.data() < limit, Tip::OwnFriendsFull);
   *free = {.Id = other.BaseId, .OfflineTime = other.OfflineTime};
   std::ranges::replace(player.FriendRequest, other.BaseId, kNobody);
@@ -50,14 +51,16 @@ void befriend(Player& player, const Player& other) {
 
 void giveStamina(Player& player, PBFriendDataWraper& entry) {
   require((entry.Action & FriendStamina::Given) == 0);
-  require(player.DayLimitFriendGivePhyLeftTimes-- > 0, Tip::GaveAllStamina);
+  require(player.DayLimitFriendGivePhyLeftTimes > 0, Tip::GaveAllStamina);
+  --player.DayLimitFriendGivePhyLeftTimes;
   entry.Action |= FriendStamina::Given;
 }
 
 void fetchStamina(Player& player, PBFriendDataWraper& entry) {
   require((entry.Action & (FriendStamina::Received | FriendStamina::Fetched)) ==
           FriendStamina::Received);
-  require(player.DayLimitFriendFetchPhyLeftTimes-- > 0, Tip::TookAllStamina);
+  require(player.DayLimitFriendFetchPhyLeftTimes > 0, Tip::TookAllStamina);
+  --player.DayLimitFriendFetchPhyLeftTimes;
   entry.Action |= FriendStamina::Fetched;
   player.earn(kStamina, kStaminaPerGift);
 }
@@ -102,7 +105,7 @@ void offerStrangers(Context& context) {
   Player& player = context.player;
   player.FriendAssist = {};
   for (int place = 0; const Player& neighbour : context.world.neighbours()) {
-    if (std::abs(neighbour.BaseLevel - player.BaseLevel) > kAssistLevelRange) continue;
+    if (std::abs(int64_t{neighbour.BaseLevel} - player.BaseLevel) > kAssistLevelRange) continue;
     setElement(player.FriendAssist, place++, neighbour.summary());
   }
 }

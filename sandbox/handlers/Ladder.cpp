@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/protocol/Requests.h"
 #include "cscommon/tables/SocialTables.h"
@@ -114,7 +115,8 @@ void reportBattle(Context& context, const CSCompetitiveSuccessAskWraper& result)
   std::vector<int64_t> ids = ladder(context);
   const auto opponent = std::ranges::find(ids, int64_t{result.DefPlayerID});
   require(opponent != ids.end() && *opponent != player.BaseId);
-  ++player.DayLimitCompetitiveChallengeTimes;
+  player.DayLimitCompetitiveChallengeTimes =
+      clampedSum(player.DayLimitCompetitiveChallengeTimes, 1);
   player.CompetitivePreChallengeTime = now();
   const auto own = std::ranges::find(ids, player.BaseId);
   if (result.Result == 1 && opponent < own) std::iter_swap(opponent, own);
@@ -125,7 +127,8 @@ void grantScore(Context& context, const CSCompetitiveScoreAddWraper&) {
   Player& player = context.player;
   const ClagrankElement& row =
       ClagrankTable::instance()->getClagrankElement(player.CompetitiveRankPos);
-  player.TotalCompetitiveScores += row.valid ? row.score : 0;
+  player.TotalCompetitiveScores =
+      clampedSum(player.TotalCompetitiveScores, row.valid ? row.score : 0);
   player.DayPreGiveCompetitiveScoresTime = now();
 }
 

@@ -66,7 +66,7 @@ void regainStamina(Context& context) {
   player.BasePhyPreUpdateTime =
       static_cast<int>(player.BasePhyPreUpdateTime + steps * secondsPerStep);
   // Stamina bought beyond the level's limit stays.
-  const int64_t room = std::max(level.PHY - player.BasePhysical, 0);
+  const int64_t room = std::max<int64_t>(int64_t{level.PHY} - player.BasePhysical, 0);
   player.earn(kStamina, static_cast<int>(std::min(steps * std::max(level.REPLY2, 0), room)));
 }
 

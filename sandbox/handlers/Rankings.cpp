@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/protocol/Requests.h"
 #include "sandbox/world/Feature.h"
 
@@ -79,8 +80,8 @@ void command(Context& context, Arguments& words) {
     Player& rival = rivals().emplace_back(model);
     rival.BaseId = kFirstRivalId + n;
     rival.BaseNickName = fmt::format("Rival {}", n + 1);
-    rival.FightPower = context.player.FightPower + (count - n) * 100;
-    rival.TotalChargeDiamond = context.player.TotalChargeDiamond + (count - n) * 100;
+    rival.FightPower = clampedSum(context.player.FightPower, (count - n) * 100);
+    rival.TotalChargeDiamond = clampedSum(context.player.TotalChargeDiamond, (count - n) * 100);
   }
 }
 

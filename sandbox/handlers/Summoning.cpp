@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/Summoning.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/ServantTables.h"
@@ -93,7 +94,7 @@ void summon(Context& context, const CSPickEggWraper& request) {
     player.recomputeStats(packIndex);
     result.ServantTypeId[n] = packIndex;
   }
-  if (kind->kind == kDiamondKind) player.Luckyvalue += servants;
+  if (kind->kind == kDiamondKind) player.Luckyvalue = clampedSum(player.Luckyvalue, servants);
   context.reply(result);
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/DanRules.h"
 #include "cscommon/lookups/Packs.h"
 #include "cscommon/lookups/PriceTableUtil.h"
@@ -55,7 +56,7 @@ void buyTowerReset(Player& player, auto& tower) {
   payLimited(player, VipConfig::TowerResets, tower.BuyTimes,
              risingPrice(option(Option::TowerResetFirstPrice), option(Option::TowerResetPriceRise),
                          option(Option::TowerResetPriceCap), tower.BuyTimes));
-  ++tower.ResetLeft;
+  tower.ResetLeft = clampedSum(tower.ResetLeft, 1);
 }
 
 void buyArenaChallenge(Player& player) {
@@ -64,7 +65,7 @@ void buyArenaChallenge(Player& player) {
       player, VipConfig::ArenaChallengePurchases, bought,
       risingPrice(option(Option::ArenaChallengeFirstPrice), option(Option::ArenaChallengePriceRise),
                   option(Option::ArenaChallengePriceCap), bought));
-  ++player.DayLimitArenaLeftChallengeTimes;
+  player.DayLimitArenaLeftChallengeTimes = clampedSum(player.DayLimitArenaLeftChallengeTimes, 1);
 }
 
 void buyDanChallenge(Player& player) {
@@ -72,12 +73,12 @@ void buyDanChallenge(Player& player) {
   int32_t& bought = player.DayLimitDanBuyChallengeTimes;
   payLimited(player, VipConfig::RandomCheckpointPurchases, bought,
              DanRules::challengePrice(dan, bought));
-  ++player.DayLimitDanLeftChallengeTimes;
+  player.DayLimitDanLeftChallengeTimes = clampedSum(player.DayLimitDanLeftChallengeTimes, 1);
 }
 
 void buyFriendSlot(Player& player) {
   player.pay(kDiamonds, kFriendSlotPrice);
-  ++player.FriendBuyNum;
+  player.FriendBuyNum = clampedSum(player.FriendBuyNum, 1);
 }
 
 void buyItem(Context& context, const CSBuyItemWraper& request) {
@@ -188,8 +189,9 @@ void credit(Player& player, const Charge& charge) {
     *freeEntry = charge.CHARGEID;
   }
   player.earn(kDiamonds, isFirst ? charge.DIAMOND : charge.DIAMOND1);
-  player.TotalChargeDiamond = player.ChargeTotal += charge.REALDIAMOND;
-  player.TotalChargeRmb = player.ChargeRmb += charge.RMB;
+  player.TotalChargeDiamond = player.ChargeTotal =
+      clampedSum(player.ChargeTotal, charge.REALDIAMOND);
+  player.TotalChargeRmb = player.ChargeRmb = clampedSum(player.ChargeRmb, charge.RMB);
   raiseVipLevel(player);
 }
 

@@ -1,4 +1,5 @@
 #include "sandbox/world/Player.h"
+#include "cscommon/base/Arithmetic.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,7 +55,7 @@ void Player::pay(Currency currency, int amount) {
   require(amount >= 0);
   require(this->*currency.balance >= amount, currency.shortage);
   this->*currency.balance -= amount;
-  if (currency.balance == kDiamonds.balance) DiamondConsumed += amount;
+  if (currency.balance == kDiamonds.balance) DiamondConsumed = clampedSum(DiamondConsumed, amount);
 }
 
 void Player::grant(int id, int count) {
@@ -90,7 +91,7 @@ void Player::take(int id, int count) {
 }
 
 void Player::gainExp(int amount) {
-  BaseExp += std::max(amount, 0);
+  BaseExp = clampedSum(BaseExp, std::max(amount, 0));
   while (BaseLevel < MasterTableUtil::getPlayerMaxLevel() && BaseExp >= levelRow(BaseLevel).EXP) {
     BaseExp -= levelRow(BaseLevel).EXP;
     ++BaseLevel;

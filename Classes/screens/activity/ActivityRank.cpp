@@ -7,6 +7,7 @@
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "cscommon/base/Arithmetic.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ int ActivityRank::getActivityDays() const {
 int ActivityRank::getActivityRankData() const {
   const LogicPlayer& player = *LogicPlayer::instance();
   if (m_days > 0) {
-    return isCompetitive() ? player.CompetitiveRankPos
-                           : player.DiamondConsumed - player.DiamondBeforeActivity;
+    return isCompetitive()
+               ? player.CompetitiveRankPos
+               : clampedDifference(player.DiamondConsumed, player.DiamondBeforeActivity);
   }
   return isCompetitive() ? player.ActivityCompetitivePos : player.ActivityConsumePos;
 }

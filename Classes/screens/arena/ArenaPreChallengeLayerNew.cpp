@@ -13,6 +13,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/TextFormat.h"
 #include "cscommon/battle/ReportBattle.h"
 #include "cscommon/lookups/PriceTableUtil.h"
@@ -114,8 +115,9 @@ void ArenaPreChallengeLayerNew::showHead(ImageView& slot,
 
 void ArenaPreChallengeLayerNew::showBoostTime() {
   m_layout.setText("dylab_ehance_time",
-                   ArenaRules::boostTimeText(player().ArenaEhanceEndTime - player().getServerTime(),
-                                             uiText("miao"), uiText("fen_zhong")));
+                   ArenaRules::boostTimeText(
+                       clampedDifference(player().ArenaEhanceEndTime, player().getServerTime()),
+                       uiText("miao"), uiText("fen_zhong")));
 }
 
 void ArenaPreChallengeLayerNew::showBoosts() {

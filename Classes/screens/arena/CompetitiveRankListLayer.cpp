@@ -16,6 +16,7 @@
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "Classes/ui/servant/ModelStage.h"
 #include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/FightTableUtil.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/tables/ServantTables.h"
@@ -140,8 +141,8 @@ void CompetitiveRankListLayer::showList(const std::vector<SCRankInfoWraper>& ent
 
 void CompetitiveRankListLayer::updateTime() {
   const int now = player().getServerTime();
-  const int scoreIn =
-      option(Option::LadderScoreSeconds) + player().DayPreGiveCompetitiveScoresTime - now;
+  const int scoreIn = clampedToInt(int64_t{option(Option::LadderScoreSeconds)} +
+                                   player().DayPreGiveCompetitiveScoresTime - now);
   if (scoreIn > 0) {
     m_layout.setText("dylab_time", Countdown::withEmptyHours(scoreIn));
   } else {
@@ -149,15 +150,15 @@ void CompetitiveRankListLayer::updateTime() {
       m_playerSlot = PlayerModule::instance()->requestAddCompetitiveScore();
     m_layout.setText("dylab_time", Countdown::withEmptyHours(0));
   }
-  const int challengeIn =
-      option(Option::LadderCooldownSeconds) + player().CompetitivePreChallengeTime - now;
+  const int challengeIn = clampedToInt(int64_t{option(Option::LadderCooldownSeconds)} +
+                                       player().CompetitivePreChallengeTime - now);
   m_layout.setText("dylab_CD_time", Countdown::withEmptyHours(challengeIn));
   if (m_playerSlot != kNone && !isPending(m_playerSlot)) m_playerSlot = kNone;
   m_layout.setText("dylab_jifen", player().TotalCompetitiveScores);
 }
 
 void CompetitiveRankListLayer::challenge(uint32_t playerId) {
-  if (player().getServerTime() - player().CompetitivePreChallengeTime <=
+  if (int64_t{player().getServerTime()} - player().CompetitivePreChallengeTime <=
       option(Option::LadderCooldownSeconds)) {
     return GameMainScene::showTips(uiText("tiao_zhan_leng_que_zhong"));
   }

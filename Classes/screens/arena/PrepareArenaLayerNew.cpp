@@ -17,6 +17,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/TextFormat.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/tables/SocialTables.h"
@@ -113,7 +114,7 @@ void PrepareArenaLayerNew::showPlatformLabels() {
   const ArenaElement& row = platforms()[m_selected];
   m_layout.setText("dylab_the_title", row.NAME);
   m_layout.setText("dylab_unit_score", row.RING);
-  m_layout.setText("dylab_cost_score", m_exchange.count() * row.RING);
+  m_layout.setText("dylab_cost_score", clampedProduct(m_exchange.count(), row.RING));
   m_layout.setText("dylab_score", player().ArenaIntegral);
 }
 
@@ -181,7 +182,7 @@ void PrepareArenaLayerNew::showHold() {
     return;
   }
   m_layout.setText("dylab_no_own", uiText("zhan_ling_zhong"));
-  const int left = player().ArenaHoldEndTime - player().getServerTime();
+  const int left = clampedDifference(player().ArenaHoldEndTime, player().getServerTime());
   if (left >= 0) return m_layout.setText("dylab_own_time", Countdown::inMinutes(left));
 
   m_layout.setText("dylab_own_time", "");

@@ -11,6 +11,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/prize/RewardTipLayer.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/DanRules.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/tables/PlayerTables.h"
@@ -126,7 +127,7 @@ void ZhuChengLayer::showLevels() {
   const bool known = attr >= 1 && attr <= static_cast<int>(kBonusKeys.size());
   m_layout.setText("dylab_family_addtional", known ? uiText(kBonusKeys[attr - 1]) : "");
   showLevel(m_danLevel, '1');
-  showLevel(std::min(m_danLevel + 1, DanRules::kTopLevel), '2');
+  showLevel(std::min(clampedSum(m_danLevel, 1), DanRules::kTopLevel), '2');
 }
 
 void ZhuChengLayer::showLevel(int level, char suffix) {

@@ -6,6 +6,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/SysTipLayer.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/CorpsTableUtil.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/lookups/VipTableUtil.h"
@@ -116,8 +117,10 @@ void CorpScienceUI::upDateLeft(int index) {
   m_layout.setText("dylab_consumlabel1", row.getCoinConsum());
   m_layout.setText("dylab_consumlabel2", row.getDiamConsum());
   const int limit = donationLimit();
-  m_layout.setText("dylab_coinnum", limit - player().DayLimitCorpsContribute10Times);
-  m_layout.setText("dylab_diamnum", limit - player().DayLimitCorpsContribute20Times);
+  m_layout.setText("dylab_coinnum",
+                   clampedDifference(limit, player().DayLimitCorpsContribute10Times));
+  m_layout.setText("dylab_diamnum",
+                   clampedDifference(limit, player().DayLimitCorpsContribute20Times));
   m_layout.setImage("dyimg_skillicon", row.getSkillIcon());
 }
 

@@ -6,6 +6,7 @@
 
 #include "Classes/ui/goods/Countdown.h"
 #include "Classes/ui/kit/Texts.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/Calendar.h"
 
 namespace CorpsRules {
@@ -47,9 +48,13 @@ std::string joinDate(int64_t time) {
   return fmt::format("{}{}{}{}", date.tm_mon + 1, uiText("yue"), date.tm_mday, uiText("ri"));
 }
 
-int daysInCorps(int now, int joinTime) { return (now - joinTime) / kSecondsPerDay + 1; }
+int daysInCorps(int now, int joinTime) {
+  return clampedToInt((int64_t{now} - joinTime) / kSecondsPerDay + 1);
+}
 
-int daysOffline(int now, int offlineTime) { return (now - offlineTime) / kSecondsPerDay; }
+int daysOffline(int now, int offlineTime) {
+  return clampedToInt((int64_t{now} - offlineTime) / kSecondsPerDay);
+}
 
 std::string timeToRefresh(int serverTime) {
   const int left = kSecondsPerDay - serverTime % kSecondsPerDay;

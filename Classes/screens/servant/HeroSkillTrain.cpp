@@ -12,6 +12,7 @@
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/servant/ModelStage.h"
 #include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/SkillTables.h"
@@ -195,7 +196,7 @@ void HeroSkillTrain::updateTime(int slot, float elapsed) {
     state.button->setBright(true);
   };
   if (elapsed > kButtonRest) usable();
-  const int remaining = record.EndTime - player().getServerTime();
+  const int remaining = clampedDifference(record.EndTime, player().getServerTime());
   std::string text = "00:00:00";
   if (remaining > 0) {
     text = Countdown::withHours(remaining);
