@@ -45,6 +45,7 @@ bool GameServer::doReconnect() {
 bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body) {
   auto bytes = makeFrame(kind, sequence, body);
   if (!bytes) return false;
+  m_repliesLost.erase(sequence);
   if (kind == CSLoginIdWraper::kKind) m_loginFrame = *bytes;
   // The question of what the server handled goes ahead of the requests that wait for its answer.
   if (m_askingWhatWasHandled && kind == CSRequestPlayerDataWraper::kKind && isConnected()) {
@@ -85,6 +86,7 @@ void GameServer::SetReLoginSucc() {
   m_askingWhatWasHandled = false;
   clearQueue();
   m_unanswered.clear();
+  m_repliesLost.clear();
 }
 
 bool GameServer::setReloginSucc() {
@@ -112,7 +114,10 @@ std::vector<uint16_t> GameServer::requestHandled(uint16_t sequence) {
   // The server handles the requests in the order they came, so the ones before it are done too.
   const auto end = std::next(found);
   std::vector<uint16_t> answered;
-  for (auto each = m_unanswered.begin(); each != end; ++each) answered.push_back(each->sequence);
+  for (auto each = m_unanswered.begin(); each != end; ++each) {
+    answered.push_back(each->sequence);
+    if (each->beforeCut) m_repliesLost.insert(each->sequence);
+  }
   m_unanswered.erase(m_unanswered.begin(), end);
   return answered;
 }
@@ -179,6 +184,7 @@ void GameServer::resumeAfterReconnect() {
   if (!(isFreshLogin ? flushQueue() : sendFrame(m_loginFrame))) return;
 
   m_loggedIn = isFreshLogin;
+  for (Sent& sent : m_unanswered) sent.beforeCut = true;
   // A replayed login counts only once the server has confirmed it; a drop before that retries.
   m_reconnectPending = !isFreshLogin;
   m_toldWhatWasHandled = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "Classes/net/ServerLink.h"
@@ -47,6 +48,9 @@ class GameServer : public ServerLink {
   /// The server has handled every request up to this one. Returns the numbers of the requests that
   /// this answers, oldest first; none when it names no request in flight.
   std::vector<uint16_t> requestHandled(uint16_t sequence);
+  /// Whether the server handled this request on a connection that was cut before it said so: its
+  /// changes came with the player's data, but its typed replies may never come.
+  bool wasReplyLost(uint16_t sequence) const { return m_repliesLost.contains(sequence); }
   /// The server has sent the player's data whole.
   void playerDataSynced();
   /// Whether a request waits to go out or for its answer.
@@ -71,6 +75,8 @@ class GameServer : public ServerLink {
   struct Sent {
     uint16_t sequence;
     std::string frame;
+    /// Sent on a connection that has been cut since.
+    bool beforeCut = false;
   };
 
   void sendQueueOrReconnect();
@@ -95,6 +101,8 @@ class GameServer : public ServerLink {
   std::function<void()> m_onConnectFailed;
   bool m_connectFailureLogged = false;
   std::function<void()> m_onLoginReplayed;
+  /// Handled requests whose replies the cut may have taken; a number leaves when it is sent again.
+  std::set<uint16_t> m_repliesLost;
   int m_gameServerId = -1;
 
   size_t m_inBytes = 0;

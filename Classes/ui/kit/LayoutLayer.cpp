@@ -1,7 +1,5 @@
 #include "Classes/ui/kit/LayoutLayer.h"
 
-#include "Classes/ui/root/WaitRequestLayer.h"
-
 using namespace engine;
 
 void LayoutLayer::loadLayout(std::string_view file, int touchPriority) {
@@ -18,12 +16,17 @@ Layout LayoutLayer::addLayout(std::string_view file, int touchPriority, int z) {
 }
 
 void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void()> then) {
+  whenAnswered(sequenceNumber, [then = std::move(then)](Answer) { then(); });
+}
+
+void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void(Answer)> then) {
   if (sequenceNumber <= 0) return;
   const auto poll = std::make_shared<TimerId>();
   *poll = everyFrame([this, poll, sequenceNumber, then = std::move(then)] {
-    if (WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(sequenceNumber))) return;
+    const Answer answer = answerOf(sequenceNumber);
+    if (answer == Answer::Pending) return;
     cancel(*poll);
-    then();
+    then(answer);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Layout.h"
 #include "Classes/ui/kit/TouchPriority.h"
 #include "engine/widgets/TouchGroup.h"
@@ -28,6 +29,9 @@ class LayoutLayer : public engine::Layer {
   /// unless this layer is gone by then. The server may have refused: `then` must look whether the
   /// state holds the change. A number of 0 or less means that nothing was sent, and calls nothing.
   void whenAnswered(int sequenceNumber, std::function<void()> then);
+  /// The same, and tells `then` whether the request's typed replies came (`Answer::Replied`) or
+  /// a cut link took them after the server had handled it (`Answer::ReplyLost`).
+  void whenAnswered(int sequenceNumber, std::function<void(Answer)> then);
 
   /// Which way a synced value moves when the server agrees to a request.
   enum class Move { Rise, Fall, Any };

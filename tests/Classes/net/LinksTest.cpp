@@ -210,6 +210,27 @@ TEST_F(GameLink, AfterADropWhatTheServerDidNotHandleGoesAgainInOrder) {
                           Request{kAction, 6}, Request{kAction, 7}));
 }
 
+TEST_F(GameLink, KnowsWhichHandledRequestsACutLeftWithoutTheirReplies) {
+  ASSERT_TRUE(connect());
+  link.sendMsg(kLogin, 1, "");
+  for (const uint16_t sequence : {2, 3, 4}) link.sendMsg(kAction, sequence, "");
+  ASSERT_TRUE(untilRequests(4));
+  EXPECT_THAT(link.requestHandled(2), ElementsAre(2));
+  EXPECT_FALSE(link.wasReplyLost(2)) << "answered on its own link";
+
+  server.hangUp();
+  ASSERT_TRUE(untilRequests(5));
+  EXPECT_THAT(link.requestHandled(3), ElementsAre(3));
+  EXPECT_TRUE(link.wasReplyLost(3));
+  link.setReloginSucc();
+  ASSERT_TRUE(untilRequests(6));
+  EXPECT_THAT(link.requestHandled(4), ElementsAre(4));
+  EXPECT_FALSE(link.wasReplyLost(4)) << "not handled before the cut, so sent again and answered";
+
+  link.sendMsg(kAction, 3, "");
+  EXPECT_FALSE(link.wasReplyLost(3)) << "a number sent again is a new request";
+}
+
 TEST_F(GameLink, ARequestThatASwampedServerDidNotTakeStaysQueued) {
   ASSERT_TRUE(connect());
   link.sendMsg(kLogin, 1, "");

@@ -1,0 +1,17 @@
+#include "Classes/ui/kit/Answer.h"
+
+#include "Classes/framework/Frontend.h"
+#include "Classes/net/GameServer.h"
+#include "Classes/ui/root/WaitRequestLayer.h"
+#include "cscommon/lookups/UITextTableUtil.h"
+
+Answer answerOf(int sequenceNumber) {
+  if (sequenceNumber <= 0) return Answer::NotSent;
+  const auto sequence = static_cast<uint16_t>(sequenceNumber);
+  if (WaitRequestLayer::isRequestInProcess(sequence)) return Answer::Pending;
+  return GameServer::instance()->wasReplyLost(sequence) ? Answer::ReplyLost : Answer::Replied;
+}
+
+void showResultInPack() {
+  Frontend::instance()->showTips(UITextTableUtil::getText("jie_guo_zai_bei_bao"));
+}
