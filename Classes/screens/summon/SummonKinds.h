@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "Classes/ui/kit/Layout.h"
 #include "cscommon/lookups/Summoning.h"
@@ -42,6 +43,8 @@ int costType(int pickNumType, int kind);
 
 /// The pack entries that hold a servant.
 int ownedServants();
+/// For each pack entry, whether it holds a servant.
+std::vector<bool> entriesHoldingServants();
 /// Room for one new servant, or for ten, counted against the whole pack.
 bool hasRoomForOne(int owned);
 bool hasRoomForTen(int owned);

@@ -36,8 +36,9 @@ constexpr KindStrip::Places kPlaces = {.labels = {"dylab_coin", "dylab_diamond",
 
 }  // namespace
 
-bool YingLingDianOneLayer::init(int kind, int luckyBefore) {
+bool YingLingDianOneLayer::init(int kind, int luckyBefore, PendingSummon summon) {
   m_kind = kind;
+  m_summon = std::move(summon);
   m_luckyBefore = luckyBefore;
   loadLayout(kLayoutFile);
   m_layout.root().setName("zhaohuan_3.json");
@@ -73,9 +74,7 @@ void YingLingDianOneLayer::onExit() {
 
 void YingLingDianOneLayer::poll(float seconds) {
   m_strip.showCounters(m_kind);
-  if (std::vector<unsigned> result; EggModule::instance()->popPickServantResult(result)) {
-    showServant(result);
-  }
+  if (const auto result = m_summon.take()) showServant(*result);
   if (!m_revealing) return;
   m_revealTimer += seconds;
   if (m_revealTimer < kRevealSeconds) return;

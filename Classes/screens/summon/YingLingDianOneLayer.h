@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/screens/summon/PendingSummon.h"
 #include "Classes/screens/summon/SummonKinds.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
@@ -10,10 +11,10 @@
 class YingLingDianOneLayer : public UIBaseGuideLayer {
  public:
   /// `luckyBefore` is -1 unless the summon was for diamonds.
-  static YingLingDianOneLayer* create(int kind, int luckyBefore) {
-    return engine::create<YingLingDianOneLayer>(kind, luckyBefore);
+  static YingLingDianOneLayer* create(int kind, int luckyBefore, PendingSummon summon) {
+    return engine::create<YingLingDianOneLayer>(kind, luckyBefore, std::move(summon));
   }
-  virtual bool init(int kind, int luckyBefore);
+  virtual bool init(int kind, int luckyBefore, PendingSummon summon);
 
   void showServant(const std::vector<unsigned>& result);
   void updateLab() { m_strip.show(m_kind); }
@@ -33,6 +34,7 @@ class YingLingDianOneLayer : public UIBaseGuideLayer {
   int m_shown = -1;
   bool m_revealing = false;
   float m_revealTimer = 0;
+  PendingSummon m_summon;
   std::vector<unsigned> m_result;
   engine::Ref<engine::Armature> m_model;
   KindStrip m_strip;

@@ -151,7 +151,7 @@ void YingLingDianTypeLayerNew::pressTen() {
   if (!SummonKinds::canPay(m_kind, EggModule::kTen)) return refuse("suo_xu_cai_liao_bu_zu");
   if (!getServantfullTen()) return refuse("ying_xiong_bei_bao_kong_jian_bu_zu");
   dropQueuedResults();
-  EggModule::instance()->pickEgg(m_kind, EggModule::kTen);
+  m_summon = PendingSummon(m_kind, EggModule::kTen);
   start(kTenDraws);
 }
 
@@ -182,21 +182,26 @@ void YingLingDianTypeLayerNew::poll(float seconds) {
       m_pending = false;
       m_countdown = 0;
       dropQueuedResults();
-      EggModule::instance()->pickEgg(m_kind, EggModule::kOne);
-      GameMainScene::switchActiveLayer(YingLingDianOneLayer::create(m_kind, luckyToShow()),
-                                       MoneyBar::Shown);
-      return;
-    }
-    EggModule::Result result;
-    if (m_countdown <= 0 && EggModule::instance()->popPickServantResult(result)) {
-      m_pending = false;
-      m_countdown = 0;
       GameMainScene::switchActiveLayer(
-          YingLingDianTenLayer::create(m_kind, std::move(result), luckyToShow()), MoneyBar::Shown);
+          YingLingDianOneLayer::create(m_kind, luckyToShow(),
+                                       PendingSummon(m_kind, EggModule::kOne)),
+          MoneyBar::Shown);
       return;
     }
+    if (m_countdown <= 0) showTen();
   }
   m_layout.setText("dyalab_Scroll", SummonKinds::scrollCount(m_kind));
+}
+
+void YingLingDianTypeLayerNew::showTen() {
+  auto result = m_summon.take();
+  if (!result) return;
+  // A refused summon brought nobody, and the hall is the player's again.
+  m_pending = false;
+  m_countdown = 0;
+  if (result->empty()) return;
+  GameMainScene::switchActiveLayer(
+      YingLingDianTenLayer::create(m_kind, std::move(*result), luckyToShow()), MoneyBar::Shown);
 }
 
 void YingLingDianTypeLayerNew::makesure(Node* dialog) {

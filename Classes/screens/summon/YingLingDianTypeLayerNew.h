@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/screens/summon/PendingSummon.h"
 #include "Classes/screens/summon/SummonKinds.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
 
@@ -40,6 +41,8 @@ class YingLingDianTypeLayerNew : public UIBaseGuideLayer {
   /// Plays the hall's animation, at whose end the draw goes on.
   void start(int mode);
   void poll(float seconds);
+  /// The ten draws' screen, once their servants are known.
+  void showTen();
   void showCosts() const;
   void refuse(std::string_view key);
   bool isIdle() const { return m_countdown == 0; }
@@ -49,6 +52,7 @@ class YingLingDianTypeLayerNew : public UIBaseGuideLayer {
   int m_lucky = 0;
   float m_countdown = 0;
   bool m_pending = false;
+  PendingSummon m_summon;
   int m_mode = 0;
   int m_shopRow = 0;
   KindStrip m_strip;
