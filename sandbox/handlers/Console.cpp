@@ -1,78 +1,41 @@
 // The commands with which a journey puts the player into the state that it needs.
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
-#include <tuple>
+#include <vector>
 
 #include "sandbox/world/Feature.h"
 
 namespace sandbox {
 namespace {
 
-/// A synced value, or an entry of a list, or a field of either: "TrialTower[0].Monster".
-struct Path {
+/// One step of a path: a name, and the entry of a list that it picks.
+struct Step {
   std::string name;
   std::optional<size_t> index;
-  std::string field;
+};
 
-  static Path parse(std::string_view text) {
-    Path path;
-    const size_t dot = text.find('.');
-    if (dot != std::string_view::npos) path.field = text.substr(dot + 1);
-    text = text.substr(0, dot);
-    const size_t bracket = text.find('[');
-    path.name = text.substr(0, bracket);
+/// A synced value, then the fields and entries within it: "RandomTower[0].MonsterGroup[2]".
+using Path = std::vector<Step>;
+
+Path parsePath(std::string_view text) {
+  Path path;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t dot = std::min(text.find('.', start), text.size());
+    const std::string_view part = text.substr(start, dot - start);
+    const size_t bracket = part.find('[');
+    Step step{std::string(part.substr(0, bracket)), std::nullopt};
     if (bracket != std::string_view::npos) {
-      path.index = std::stoul(std::string(text.substr(bracket + 1)));
+      if (!part.ends_with(']')) throw std::invalid_argument("no path is " + std::string(text));
+      step.index = std::stoul(std::string(part.substr(bracket + 1)));
     }
-    return path;
+    if (step.name.empty()) throw std::invalid_argument("no path is " + std::string(text));
+    path.push_back(std::move(step));
+    start = dot + 1;
   }
-};
-
-template <typename Record, typename Value>
-struct Field {
-  std::string_view name;
-  Value Record::*member;
-};
-
-/// The fields of the records that a journey sets one by one.
-template <typename Record>
-constexpr auto fieldsOf() {
-  if constexpr (std::is_same_v<Record, PBTrialTowerItemWraper>) {
-    using R = PBTrialTowerItemWraper;
-    return std::tuple{
-        Field<R, int32_t>{"ResetLeft", &R::ResetLeft}, Field<R, int32_t>{"Level", &R::Level},
-        Field<R, int32_t>{"LastMonster", &R::LastMonster},
-        Field<R, int64_t>{"Monster", &R::Monster}, Field<R, int32_t>{"BuyTimes", &R::BuyTimes}};
-  } else if constexpr (std::is_same_v<Record, PBRandomTowerItemWraper>) {
-    using R = PBRandomTowerItemWraper;
-    return std::tuple{Field<R, int32_t>{"IsClearance", &R::IsClearance},
-                      Field<R, int32_t>{"ResetLeft", &R::ResetLeft},
-                      Field<R, int32_t>{"Level", &R::Level},
-                      Field<R, int32_t>{"LastMonster", &R::LastMonster},
-                      Field<R, int32_t>{"LastEvent", &R::LastEvent},
-                      Field<R, int32_t>{"BuyTimes", &R::BuyTimes},
-                      Field<R, int32_t>{"RewardBuffId", &R::RewardBuffId},
-                      Field<R, int32_t>{"CompleteTask", &R::CompleteTask},
-                      Field<R, int32_t>{"TaskDegree", &R::TaskDegree},
-                      Field<R, int32_t>{"NeedReset", &R::NeedReset}};
-  } else if constexpr (std::is_same_v<Record, PBDanChallengeDataWraper>) {
-    using R = PBDanChallengeDataWraper;
-    return std::tuple{Field<R, int32_t>{"MapId", &R::MapId},
-                      Field<R, int32_t>{"LastMonster", &R::LastMonster},
-                      Field<R, int32_t>{"Monster", &R::Monster}};
-  } else if constexpr (std::is_same_v<Record, PBDoingTaskWraper>) {
-    using R = PBDoingTaskWraper;
-    return std::tuple{Field<R, int32_t>{"TaskID", &R::TaskID},
-                      Field<R, int32_t>{"Status", &R::Status},
-                      Field<R, int32_t>{"Value", &R::Value}};
-  } else if constexpr (std::is_same_v<Record, PBPlayerServantCoreWraper>) {
-    using R = PBPlayerServantCoreWraper;
-    return std::tuple{Field<R, int32_t>{"Life", &R::Life},
-                      Field<R, int32_t>{"PotentialPoint", &R::PotentialPoint}};
-  } else {
-    return std::tuple{};
-  }
+  return path;
 }
 
 void assign(std::string& value, Arguments& arguments) { value = arguments.word(); }
@@ -89,47 +52,52 @@ void assign(std::array<Number, N>& values, Arguments& arguments) {
 void assign(auto&, Arguments&) { throw std::invalid_argument("a record cannot be set whole"); }
 
 template <typename Value, typename Leaf>
-void reachField(Value& value, std::string_view field, const Leaf& leaf) {
-  bool known = false;
-  std::apply(
-      [&](const auto&... fields) {
-        ((fields.name == field ? (leaf(value.*fields.member), known = true) : false), ...);
-      },
-      fieldsOf<Value>());
-  if (!known) throw std::invalid_argument("no field is called " + std::string(field));
+void reachFrom(Value& value, std::span<const Step> rest, const Leaf& leaf);
+
+/// Picks the entry that the step names, then goes on with the rest of the path.
+template <typename Value, typename Leaf>
+void reachEntry(Value& value, const Step& step, std::span<const Step> rest, const Leaf& leaf) {
+  if (!step.index) return reachFrom(value, rest, leaf);
+  if constexpr (requires {
+                  value.size();
+                  value[0];
+                }) {
+    if (*step.index >= value.size()) throw std::invalid_argument(step.name + " has no such entry");
+    return reachFrom(value[*step.index], rest, leaf);
+  }
+  throw std::invalid_argument(step.name + " is no list");
 }
 
-/// Calls `leaf` on what the path names inside the synced value.
+/// Calls `leaf` on what the rest of the path names inside `value`.
 template <typename Value, typename Leaf>
-void reach(Value& value, const Path& path, const Leaf& leaf) {
-  if (path.index) {
-    if constexpr (requires { value.at(0); }) {
-      auto& entry = value.at(*path.index);
-      if (path.field.empty()) return leaf(entry);
-      if constexpr (std::is_class_v<std::remove_reference_t<decltype(entry)>>) {
-        return reachField(entry, path.field, leaf);
-      }
-    }
-    throw std::invalid_argument(path.name + " has no such entry");
+void reachFrom(Value& value, std::span<const Step> rest, const Leaf& leaf) {
+  if (rest.empty()) return leaf(value);
+  if constexpr (requires { Value::forEachField([](std::string_view, auto) {}); }) {
+    bool known = false;
+    Value::forEachField([&](std::string_view name, auto member) {
+      if (known || name != rest.front().name) return;
+      known = true;
+      reachEntry(value.*member, rest.front(), rest.subspan(1), leaf);
+    });
+    if (!known) throw std::invalid_argument("no field is called " + rest.front().name);
+    return;
   }
-  if (path.field.empty()) return leaf(value);
-  if constexpr (std::is_class_v<Value>) return reachField(value, path.field, leaf);
-  throw std::invalid_argument(path.name + " has no fields");
+  throw std::invalid_argument(rest.front().name + " is not in a record");
 }
 
 template <typename Leaf>
 void reach(Player& player, const Path& path, const Leaf& leaf) {
   bool known = false;
   forEachSyncKey([&](SyncKey key, auto member) {
-    if (syncKeyName(key) != path.name) return;
-    reach(player.*member, path, leaf);
+    if (known || syncKeyName(key) != path.front().name) return;
     known = true;
+    reachEntry(player.*member, path.front(), std::span(path).subspan(1), leaf);
   });
-  if (!known) throw std::invalid_argument("no synced value is called " + path.name);
+  if (!known) throw std::invalid_argument("no synced value is called " + path.front().name);
 }
 
 void set(Context& context, Arguments& arguments) {
-  reach(context.player, Path::parse(arguments.word()),
+  reach(context.player, parsePath(arguments.word()),
         [&](auto& value) { assign(value, arguments); });
 }
 
@@ -137,7 +105,7 @@ void set(Context& context, Arguments& arguments) {
 void is(Context& context, Arguments& arguments) {
   const std::string text = arguments.word();
   const long long expected = std::stoll(arguments.word());
-  reach(context.player, Path::parse(text), [&](auto& value) {
+  reach(context.player, parsePath(text), [&](auto& value) {
     if constexpr (std::is_integral_v<std::remove_reference_t<decltype(value)>>) {
       if (value != expected) {
         throw std::invalid_argument(text + " is " + std::to_string(value));

@@ -907,6 +907,20 @@ TEST_F(SandboxTest, SetReachesIntoListsAndRecords) {
   command("is TrialTower[1].Monster 5");
   command("set DanChallenge.MapId 2011");
   command("is DanChallenge.MapId 2011");
+  // Every field of every record, and an entry of a list inside a record.
+  for (const std::string_view path :
+       {"FriendPack[3].Id", "Mail[1].MailId", "Train[2].TrainServantIndex",
+        "RandomTower[4].MonsterGroup[2]", "ServantPack[0].Equipment[1].AP",
+        "ServantPack[0].SkillId[5]"}) {
+    command(fmt::format("set {} 9", path));
+    command(fmt::format("is {} 9", path));
+  }
+  command("set RandomTower[4].MonsterGroup 7");
+  command("is RandomTower[4].MonsterGroup[0] 7");
+  EXPECT_NE(m_server->execute("set RandomTower[4].MonsterGroup[5] 1"), "ok");
+  EXPECT_NE(m_server->execute("set MoneyCoin[0] 1"), "ok");
+  EXPECT_NE(m_server->execute("set MoneyCoin.Level 1"), "ok");
+  EXPECT_NE(m_server->execute("set TrialTower[1]. 1"), "ok");
   EXPECT_NE(m_server->execute("is TrialTower[1].Monster 4"), "ok");
   EXPECT_NE(m_server->execute("set TrialTower[1].Nothing 4"), "ok");
   EXPECT_NE(m_server->execute("set TrialTower[50].Level 1"), "ok");

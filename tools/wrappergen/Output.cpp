@@ -174,8 +174,22 @@ std::string accessors(const Field& field) {
   return text;
 }
 
+/// For a record: a visit of every field by its name, so that tools can reach each one by a path.
+std::string fieldVisits(const Message& message) {
+  if (!message.name.starts_with("PB")) return "";
+  const auto visit = [&](const Field& field) {
+    return fmt::format("    visit(\"{0}\", &{1}Wraper::{0});\n", field.name, message.name);
+  };
+  return fmt::format(
+      "\n  /// Calls `visit(name, pointerToMember)` for every field, in the schema's order.\n"
+      "  template <class Visitor>\n"
+      "  static void forEachField([[maybe_unused]] Visitor&& visit) {{\n{}  }}\n",
+      join(message.fields, visit));
+}
+
 std::string declaration(const Message& message) {
-  std::string body = join(message.fields, member) + join(message.fields, accessors);
+  std::string body =
+      join(message.fields, member) + join(message.fields, accessors) + fieldVisits(message);
   if (message.kind) {
     body = fmt::format("  static constexpr uint16_t kKind = {};\n\n{}", *message.kind, body);
   }
