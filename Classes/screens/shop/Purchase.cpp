@@ -1,10 +1,10 @@
 #include "Classes/screens/shop/Purchase.h"
 
 #include "Classes/ui/kit/Layout.h"
+#include "Classes/ui/kit/StackedGroup.h"
 #include "Classes/ui/kit/TouchPriority.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "engine/armature/Armature.h"
-#include "engine/widgets/TouchGroup.h"
 
 using namespace engine;
 
@@ -31,7 +31,7 @@ void Purchase::waitForAppleStore() {
   const Layout cover = Layout::load("cocosui/purchasewait_1.json");
   cover.root().addChild(spinner, kSpinnerZ);
 
-  m_overlay = TouchGroup::create(TouchPriority::Lookout);
+  m_overlay = StackedGroup::create(TouchPriority::Lookout);
   m_overlay->addChild(&cover.root());
   screen->parent()->addChild(m_overlay, kOverlayZ);
 }

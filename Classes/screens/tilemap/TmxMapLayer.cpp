@@ -10,6 +10,7 @@
 #include "Classes/screens/tilemap/TalkEventLayer.h"
 #include "Classes/screens/tilemap/TmxMapPlayerLayer.h"
 #include "Classes/screens/tilemap/TowerBattleLayer.h"
+#include "Classes/ui/kit/StackedGroup.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/TouchPriority.h"
 #include "Classes/ui/root/GameMainScene.h"
@@ -263,7 +264,7 @@ void TmxMapLayer::buildCaption() {
 }
 
 void TmxMapLayer::addBackButton() {
-  engine::TouchGroup* menu = engine::TouchGroup::create(TouchPriority::Window);
+  engine::TouchGroup* menu = StackedGroup::create(TouchPriority::Window);
   m_backButton =
       CCMenuItemSpriteSimple::create("cocosui/tt_fanhui.png", [this] { menuEventClose(); });
   m_backButton->setName("tmx_back");

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "Classes/framework/CallbackListener.h"
-#include "engine/widgets/TouchGroup.h"
+#include "Classes/ui/kit/StackedGroup.h"
 
 /// A modal message box that is put together from pictures and needs no layout. A button tells the
 /// listener, with the box as the sender, and then closes the box.
-class TipLayer : public engine::TouchGroup {
+class TipLayer : public StackedGroup {
  public:
   /// The buttons, to be combined; each is also the result of pressing it.
   enum Button { kOk = 1, kCancel = 2 };

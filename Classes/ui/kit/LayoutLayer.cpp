@@ -1,5 +1,7 @@
 #include "Classes/ui/kit/LayoutLayer.h"
 
+#include "Classes/ui/kit/StackedGroup.h"
+
 using namespace engine;
 
 void LayoutLayer::loadLayout(std::string_view file, int touchPriority) {
@@ -9,7 +11,7 @@ void LayoutLayer::loadLayout(std::string_view file, int touchPriority) {
 
 Layout LayoutLayer::addLayout(std::string_view file, int touchPriority, int z) {
   Layout layout = Layout::load(file);
-  TouchGroup* group = TouchGroup::create(touchPriority);
+  TouchGroup* group = StackedGroup::create(touchPriority);
   group->addChild(&layout.root());
   addChild(group, z);
   return layout;
@@ -27,6 +29,19 @@ void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void(Answer)> t
     if (answer == Answer::Pending) return;
     cancel(*poll);
     then(answer);
+  });
+}
+
+void LayoutLayer::onPaidTap(const Layout& layout, std::string_view name,
+                            std::function<int()> press) {
+  const auto busy = std::make_shared<bool>(false);
+  layout.onTap(name, [this, busy, press = std::move(press)] {
+    if (*busy) return;
+    const int sent = press();
+    if (sent <= 0) return;
+    *busy = true;
+    // Set after `press`'s own steps, so that it runs after them in the frame of the answer.
+    whenAnswered(sent, [busy] { *busy = false; });
   });
 }
 

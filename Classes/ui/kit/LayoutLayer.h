@@ -45,6 +45,12 @@ class LayoutLayer : public engine::Layer {
   void whenAnsweredMoved(int sequenceNumber, std::vector<Watch> watches,
                          std::function<void(bool agreed)> then);
 
+  /// A button that spends the player's money: it takes one press until the answer to the request
+  /// that the press sent has come and the `whenAnswered` steps that `press` set have run. `press`
+  /// returns the request's sequence number; 0 or less means that it sent nothing, and frees the
+  /// button at once.
+  void onPaidTap(const Layout& layout, std::string_view name, std::function<int()> press);
+
   Layout m_layout;
 
  private:
