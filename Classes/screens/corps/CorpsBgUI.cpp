@@ -156,7 +156,7 @@ void CorpsBgUI::openNamePanel() {
   m_cursor->setVisible(false);
   m_field->addChild(m_cursor);
 
-  m_namePanel.onTap("dybtn_sure", [this] { confirmName(); });
+  onPaidTap(m_namePanel, "dybtn_sure", [this] { return confirmName(); });
   m_namePanel.onTap("dybtn_cancel", [this] {
     m_namePanel.root().parent()->removeFromParent();
     m_namePanel = {};
@@ -179,36 +179,26 @@ void CorpsBgUI::onFieldEvent(TextField::Event event) {
   m_cursor->runAction(act::blink(kBlinkSeconds, kBlinks));
 }
 
-void CorpsBgUI::confirmName() {
+int CorpsBgUI::confirmName() {
+  // Founded already, by a reply that this screen did not see: the player state says so.
   if (isInCorps()) {
-    m_createState = CreateState::Idle;
-    return;
+    GameMainScene::switchActiveLayer(CorpMemberUI::create());
+    return 0;
   }
   const std::string name = m_field->text();
   if (name.empty() || CorpsRules::hasBlank(name)) {
     showBox(uiText("jun_tuan_ming_cheng_bu_neng_wei_kong"));
-    m_createState = CreateState::Idle;
-    return;
+    return 0;
   }
-  m_createRequest = corps().requestCorpsCreate(name);
-  m_createState = CreateState::Waiting;
-  cancel(m_creationTimer);
-  m_creationTimer = every(kPollSeconds, [this] { updateCreation(); });
+  const int sent = corps().requestCorpsCreate(name);
+  whenAnswered(sent, [this] { answerCreation(); });
+  return sent;
 }
 
-void CorpsBgUI::updateCreation() {
-  if (m_createState == CreateState::Founded) {
-    GameMainScene::switchActiveLayer(CorpMemberUI::create());
-    return;
-  }
-  if (m_createState != CreateState::Waiting) return;
-  if (WaitRequestLayer::isRequestInProcess(m_createRequest)) return;
+void CorpsBgUI::answerCreation() {
   switch (corps().getCreateResult()) {
-    case CorpsModule::kNameTaken:
-      m_createState = CreateState::Idle;
-      showBox(uiText("jun_tuan_ming_cheng_chong_fu"));
-      break;
-    case CorpsModule::kFounded: m_createState = CreateState::Founded; break;
+    case CorpsModule::kNameTaken: showBox(uiText("jun_tuan_ming_cheng_chong_fu")); break;
+    case CorpsModule::kFounded: GameMainScene::switchActiveLayer(CorpMemberUI::create()); break;
     default: break;
   }
 }

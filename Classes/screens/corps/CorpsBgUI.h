@@ -19,7 +19,6 @@ class CorpsBgUI : public LayoutLayer {
 
  private:
   enum class ListState { Idle, Waiting, Shown };
-  enum class CreateState { Idle, Waiting, Founded };
 
   void askForPage();
   void updateList(float seconds);
@@ -30,8 +29,9 @@ class CorpsBgUI : public LayoutLayer {
   void found();
   void openNamePanel();
   void onFieldEvent(engine::TextField::Event event);
-  void confirmName();
-  void updateCreation();
+  /// The founding request's sequence number, or 0 when nothing was sent.
+  int confirmName();
+  void answerCreation();
   void showBox(std::string_view text);
 
   engine::ListView* m_list = nullptr;
@@ -45,9 +45,6 @@ class CorpsBgUI : public LayoutLayer {
   float m_listTimer = 0;
   uint16_t m_pageRequest = 0;
 
-  CreateState m_createState = CreateState::Idle;
-  uint16_t m_createRequest = 0;
-  engine::TimerId m_creationTimer = engine::TimerId::None;
   Layout m_namePanel;
   engine::TextField* m_field = nullptr;
   engine::ImageView* m_cursor = nullptr;

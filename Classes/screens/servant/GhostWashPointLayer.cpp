@@ -44,7 +44,7 @@ bool GhostWashPointLayer::init() {
   for (const WashAttribute& attribute : kWashAttributes) {
     m_layout.onTap(attribute.button, [this, type = attribute.type] { chooseAttribute(type); });
   }
-  m_layout.onTap("dybtn_reset", [this] { wash(); });
+  onPaidTap(m_layout, "dybtn_reset", [this] { return wash(); });
   m_layout.onTap("dybtn_save", [this] { save(); });
   m_layout.setText("dylab_type", uiText(attribute().nameKey));
   m_layout.setVisible("dyimg_redpt", BookFeeding::hasAnyBook(player()));
@@ -155,21 +155,27 @@ void GhostWashPointLayer::chooseAttribute(int type) {
   if (hasServant()) createPointVec();
 }
 
-void GhostWashPointLayer::wash() {
-  if (!hasServant()) return GameMainScene::showTips(uiText("xian_xuan_ze_ying_ling"));
+int GhostWashPointLayer::wash() {
+  if (!hasServant()) {
+    GameMainScene::showTips(uiText("xian_xuan_ze_ying_ling"));
+    return 0;
+  }
   const GrowWash::Fee fee = GrowWash::feeOf(GrowWash::washRow(m_washCount));
   if (fee.inCoins && player().MoneyCoin < fee.amount) {
-    return GameMainScene::showTips(uiText("jin_bi_bu_zu"));
+    GameMainScene::showTips(uiText("jin_bi_bu_zu"));
+    return 0;
   }
-  if (!fee.inCoins && !DiamondCheck::affords(fee.amount)) return;
+  if (!fee.inCoins && !DiamondCheck::affords(fee.amount)) return 0;
 
   resetHero();
   const int countBefore = GrowWash::washCount(servant().WashPointNumber);
   const int64_t balanceBefore = balanceOf(fee);
   ++m_washCount;
-  whenAnswered(
-      TrainModule::instance()->requestWashPoint(m_packIndex, m_washCount),
-      [this, countBefore, balanceBefore, fee] { answerWash(countBefore, balanceBefore, fee); });
+  const int sent = TrainModule::instance()->requestWashPoint(m_packIndex, m_washCount);
+  whenAnswered(sent, [this, countBefore, balanceBefore, fee] {
+    answerWash(countBefore, balanceBefore, fee);
+  });
+  return sent;
 }
 
 void GhostWashPointLayer::resetHero() {

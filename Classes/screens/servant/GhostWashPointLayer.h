@@ -38,7 +38,8 @@ class GhostWashPointLayer : public UIBaseGuideLayer {
   void drawChart();
   void chooseAttribute(int type);
 
-  void wash();
+  /// The wash request's sequence number, or 0 when nothing was sent.
+  int wash();
   void resetHero();
   void answerWash(int countBefore, int64_t balanceBefore, GrowWash::Fee fee);
   void save();

@@ -133,7 +133,7 @@ void HeroSkillTrain::buildSlot(int slot, Vec2 position) {
   const Layout look = placeSlot(slot, "cocosui/xunlianjineng_7.json", position).within("dyimg_bg");
   look.setText("dylab_zuanshi", std::to_string(row.PRICE) + uiText("zuan_shi_kai_qi"));
   look.setText("dylab_jilv", percentText(row.GRASP) + uiText("ling_wu_ji_neng"));
-  look.onTap("dybtn_open", [this, slot] { buy(slot); });
+  onPaidTap(look, "dybtn_open", [this, slot] { return buy(slot); });
 }
 
 void HeroSkillTrain::initHeroUI(int slot, const Layout& widget, int packIndex) {
@@ -279,11 +279,11 @@ void HeroSkillTrain::closeResult() {
   showEmpty(m_current, {kSlotStep * static_cast<float>(m_current) + kSlotMargin, kSlotMargin});
 }
 
-void HeroSkillTrain::buy(int slot) {
-  if (slot < kFirstBoughtSlot) return;
+int HeroSkillTrain::buy(int slot) {
+  if (slot < kFirstBoughtSlot) return 0;
   if (player().MoneyDiamond < seat(slot).PRICE) {
     addChild(UITipLayer::createTip(UITipLayer::Kind::Ok, uiText("zuan_shi_bu_zu")), kDialogZ);
-    return;
+    return 0;
   }
   waitForOneSecond(kBuyWait);
   Widget& button = m_slots[slot].widget.get("dybtn_open");
@@ -294,6 +294,7 @@ void HeroSkillTrain::buy(int slot) {
     // Rebuilt from the record: open and empty when bought, closed with its price when refused.
     buildSlot(slot, {kSlotStep * static_cast<float>(slot), 0});
   });
+  return sent;
 }
 
 void HeroSkillTrain::choose(int slot) {

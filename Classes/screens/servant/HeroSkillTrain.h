@@ -44,7 +44,8 @@ class HeroSkillTrain : public LayoutLayer {
   void notifyBuyQuickTrain();
   void showResult();
   void closeResult();
-  void buy(int slot);
+  /// The purchase request's sequence number, or 0 when nothing was sent.
+  int buy(int slot);
   void choose(int slot);
 
   std::array<int, kSlots> m_servants{-1, -1, -1, -1, -1};
