@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kTimeoutSeconds = 10;
+/// A game server that has taken the login but not answered it by then is given up.
+constexpr float kGameLoginTimeoutSeconds = 30;
 /// Login-server requests are not numbered and nothing waits for them.
 constexpr uint16_t kNoSequence = 0;
 
@@ -71,7 +73,7 @@ void resumeCharacterCreation() {
 
 ErrorCode LoginModule::initialize() {
   GameServer::instance()->onLoginReplayed(resumeCharacterCreation);
-  GameServer::instance()->onConnectFailed([this] { gameServerUnreachable(); });
+  GameServer::instance()->onLoginLost([this] { gameServerUnreachable(); });
   return bindHandlers(&LoginModule::msgLoginId, &LoginModule::msgRegisterAnonymoueLoginId,
                       &LoginModule::msgLoginSuccess, &LoginModule::msgLoginFailed);
 }
@@ -80,6 +82,10 @@ int LoginModule::loopTrigger(float elapsed) {
   if (m_state == LoginState::Outstanding) {
     m_secondsLeft -= elapsed;
     if (m_secondsLeft < 0) m_state = LoginState::Idle;
+  }
+  if (GameServer::instance()->isFreshLoginOwed()) {
+    m_gameLoginSecondsLeft -= elapsed;
+    if (m_gameLoginSecondsLeft < 0) gameServerUnreachable();
   }
   return 1;
 }
@@ -233,14 +239,24 @@ void LoginModule::msgRegisterAnonymoueLoginId(const SCAnonymousLoginIDWraper& re
 
 bool LoginModule::startFreshGameLogin(const std::string& host, uint16_t port) {
   GameServer::instance()->SetReLoginSucc();
+  m_gameLoginSecondsLeft = kGameLoginTimeoutSeconds;
   if (GameServer::instance()->doConnect(host, port)) return true;
   gameServerUnreachable();
   return false;
 }
 
-void LoginModule::gameServerUnreachable() {
+void LoginModule::abandonGameLogin() {
   m_state = LoginState::Idle;
+  // Its number may never be echoed, and the player must be free to try again.
+  for (const uint16_t sequence : GameServer::instance()->abandonLogin()) {
+    Frontend::instance()->endWait(sequence);
+  }
+}
+
+void LoginModule::gameServerUnreachable() {
+  abandonGameLogin();
   Frontend::instance()->showSysTipByKey(kGameServerDown);
+  Signal::instance()->triggerSignal(Signal::kLoginFailed, 0);
 }
 
 ErrorCode LoginModule::beginGameServer(const std::string& host, uint16_t port) {
@@ -275,6 +291,7 @@ void LoginModule::msgLoginSuccess(const SCLoginSuccessWraper& reply) {
   // After a reconnect the client still holds the player's data.
   const bool isFreshLogin = link->isLoggedIn();
   if (isFreshLogin) {
+    link->freshLoginConfirmed();
     LogicPlayer::instance()->sendGameMsg(CSRequestPlayerDataWraper{}, true);
     Signal::instance()->triggerSignal(Signal::kLoginSucceeded, 0);
   } else if (!link->setReloginSucc()) {
@@ -287,6 +304,7 @@ void LoginModule::msgLoginSuccess(const SCLoginSuccessWraper& reply) {
 
 void LoginModule::msgLoginFailed(const SCLoginFailedWraper& reply) {
   m_state = LoginState::Idle;
+  if (GameServer::instance()->isFreshLoginOwed()) abandonGameLogin();
   Signal::instance()->triggerSignal(Signal::kLoginFailed, 0);
   showRefusal(reply.Reason);
   GameServer::instance()->doDisconnect();

@@ -102,6 +102,9 @@ class LoginModule : public ComLooper, public Module<LoginModule> {
   template <typename Request>
   bool askLoginServer(const Request& request, LoginCondition sent);
   void advanceCondition();
+  /// Ends the fresh game login that the server did not confirm, and the waits for it.
+  void abandonGameLogin();
+  /// Gives up the fresh game login, tells the player, and lets the screen offer another try.
   void gameServerUnreachable();
   bool startFreshGameLogin(const std::string& host, uint16_t port);
 
@@ -110,6 +113,7 @@ class LoginModule : public ComLooper, public Module<LoginModule> {
   ServerInfo m_accountServer;
   LoginState m_state = LoginState::Idle;
   float m_secondsLeft = 0;
+  float m_gameLoginSecondsLeft = 0;
   LoginCondition m_condition = LoginCondition::None;
   LandingState m_landing = LandingState::None;
 

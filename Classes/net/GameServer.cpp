@@ -24,6 +24,7 @@ bool GameServer::doConnect(const std::string& host, uint16_t port) {
 }
 
 void GameServer::doDisconnect() {
+  m_freshLoginOwed = false;
   m_reconnectPending = false;
   m_askingWhatWasHandled = false;
   m_wasConnected = false;
@@ -46,7 +47,10 @@ bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body
   auto bytes = makeFrame(kind, sequence, body);
   if (!bytes) return false;
   m_repliesLost.erase(sequence);
-  if (kind == CSLoginIdWraper::kKind) m_loginFrame = *bytes;
+  if (kind == CSLoginIdWraper::kKind) {
+    m_loginFrame = *bytes;
+    m_freshLoginOwed = m_loggedIn;
+  }
   // The question of what the server handled goes ahead of the requests that wait for its answer.
   if (m_askingWhatWasHandled && kind == CSRequestPlayerDataWraper::kKind && isConnected()) {
     return sendFrame(*bytes);
@@ -61,6 +65,7 @@ void GameServer::update(float) {
   if (isIn(State::Connecting)) advanceConnect();
   if (const auto bytes = m_connector.recvData()) dispatchFrame(*bytes);
   noticeDrop();
+  noticeLostLogin();
 }
 
 void GameServer::dispatchFrame(std::string_view bytes) {
@@ -81,6 +86,7 @@ void GameServer::dispatchFrame(std::string_view bytes) {
 }
 
 void GameServer::SetReLoginSucc() {
+  m_freshLoginOwed = false;
   m_loggedIn = true;
   m_reconnectPending = false;
   m_askingWhatWasHandled = false;
@@ -89,7 +95,24 @@ void GameServer::SetReLoginSucc() {
   m_repliesLost.clear();
 }
 
+std::vector<uint16_t> GameServer::abandonLogin() {
+  doDisconnect();
+  std::vector<uint16_t> held;
+  if (const auto login = frame::parseRequest(m_loginFrame)) held.push_back(login->sequence);
+  for (const std::string& bytes : m_queue) {
+    if (const auto request = frame::parseRequest(bytes)) held.push_back(request->sequence);
+  }
+  std::ranges::transform(m_unanswered, std::back_inserter(held), &Sent::sequence);
+  clearQueue();
+  m_unanswered.clear();
+  // A later request must not replay a login that the server never took.
+  m_loginFrame.clear();
+  m_loggedIn = true;
+  return held;
+}
+
 bool GameServer::setReloginSucc() {
+  m_freshLoginOwed = false;
   // A confirmation that the lost connection still held: the reconnect replays the login anyway.
   if (m_reconnectPending && !isConnected()) return true;
   const bool isReconnect = !m_loggedIn;
@@ -143,7 +166,7 @@ void GameServer::onFrameSent(const std::string& bytes) {
 
 void GameServer::sendQueueOrReconnect() {
   if (isConnected() && m_loggedIn && !m_askingWhatWasHandled) flushQueue();
-  if (!m_queue.empty() && isIn(State::Idle)) {
+  if (!m_queue.empty() && isIn(State::Idle) && !m_freshLoginOwed) {
     m_loggedIn = false;
     doReconnect();
   }
@@ -152,11 +175,18 @@ void GameServer::sendQueueOrReconnect() {
 void GameServer::noticeDrop() {
   const bool connected = isConnected();
   // Nothing else would come to pick the link up again, and the player waits.
-  if (m_wasConnected && !connected && isAnswerOwed()) {
+  if (m_wasConnected && !connected && isAnswerOwed() && !m_freshLoginOwed) {
     m_loggedIn = false;
     doReconnect();
   }
   m_wasConnected = connected;
+}
+
+void GameServer::noticeLostLogin() {
+  // What the server said before it closed, a refusal perhaps, is heard out first.
+  if (!m_freshLoginOwed || !isIn(State::Idle) || m_connector.hasUnreadFrame()) return;
+  m_freshLoginOwed = false;
+  if (m_onLoginLost) m_onLoginLost();
 }
 
 void GameServer::advanceConnect() {
@@ -166,7 +196,6 @@ void GameServer::advanceConnect() {
     if (!std::exchange(m_connectFailureLogged, true)) {
       Log::error("game server connect failed[{}]", m_connector.getConnectError());
     }
-    if (!m_reconnectPending && m_onConnectFailed) m_onConnectFailed();
   } else if (isIn(State::Connected)) {
     m_connectFailureLogged = false;
     Log::info("game server connect success");

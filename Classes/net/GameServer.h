@@ -21,8 +21,16 @@ class GameServer : public ServerLink {
   void doDisconnect();
   /// Starts a reconnect, if there is a login to replay. True when it has connected already.
   bool doReconnect();
-  /// The listener runs when a connect that the login started fails.
-  void onConnectFailed(std::function<void()> listener) { m_onConnectFailed = std::move(listener); }
+  /// The listener runs when a fresh login is lost: its connect failed, or the link closed before
+  /// the server answered it. Nothing reconnects for a login that the server never took.
+  void onLoginLost(std::function<void()> listener) { m_onLoginLost = std::move(listener); }
+  /// Whether a fresh login has been sent or queued and the server has not confirmed it.
+  bool isFreshLoginOwed() const { return m_freshLoginOwed; }
+  /// The server confirmed the fresh login: from now on a drop reconnects.
+  void freshLoginConfirmed() { m_freshLoginOwed = false; }
+  /// Gives up the fresh login: closes the link and forgets it and every request held for it.
+  /// Returns the numbers of those requests, whose waits the caller ends.
+  std::vector<uint16_t> abandonLogin();
 
   /// Sends the request or queues it. False only when it is too long to be sent at all.
   template <typename Request>
@@ -83,6 +91,7 @@ class GameServer : public ServerLink {
   void advanceConnect();
   void resumeAfterReconnect();
   void noticeDrop();
+  void noticeLostLogin();
   void resendUnanswered();
 
   std::string m_host;
@@ -98,7 +107,9 @@ class GameServer : public ServerLink {
   bool m_toldWhatWasHandled = false;
   /// The player's data was asked for, to learn that; everything else waits for it.
   bool m_askingWhatWasHandled = false;
-  std::function<void()> m_onConnectFailed;
+  /// From a fresh login's request until the server confirms it or the login is given up.
+  bool m_freshLoginOwed = false;
+  std::function<void()> m_onLoginLost;
   bool m_connectFailureLogged = false;
   std::function<void()> m_onLoginReplayed;
   /// Handled requests whose replies the cut may have taken; a number leaves when it is sent again.

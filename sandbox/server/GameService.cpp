@@ -69,6 +69,12 @@ void GameService::displace(const std::string& account) {
 }
 
 void GameService::logIn(const LinkPtr& link, const frame::Request& request) {
+  switch (m_loginAnswer) {
+    case LoginAnswer::Welcome: break;
+    case LoginAnswer::HangUp: return link->close();
+    case LoginAnswer::Silence: return;
+    case LoginAnswer::Busy: return turnAway(*link, kBusy);
+  }
   CSLoginIdWraper login;
   login.fromArray(request.body.data(), request.body.size());
   const auto account = m_logins.accountOf(login.LoginId);

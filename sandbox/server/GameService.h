@@ -16,6 +16,9 @@ namespace sandbox {
 class GameService {
  public:
   using Work = std::function<void(Context&)>;
+  /// How a login is met: let in; the link closed without a word; no answer ever; or turned away
+  /// as busy, without the echo of its number.
+  enum class LoginAnswer { Welcome, HangUp, Silence, Busy };
 
   GameService(World& world, const LoginService& logins) : m_world(world), m_logins(logins) {}
 
@@ -24,6 +27,7 @@ class GameService {
   /// Does something to the account's player unasked. False when the work refused.
   bool act(const std::string& account, const Work& work);
   void refuseNextRequest(Tip tip) { m_nextRefusal = tip; }
+  void answerLogins(LoginAnswer answer) { m_loginAnswer = answer; }
   void dropLinks();
   /// Cuts the link of the next game request once it is handled, before any of its answer goes out.
   void dropAfterNextRequest() { m_dropAfterNext = true; }
@@ -65,6 +69,7 @@ class GameService {
   std::optional<Tip> m_nextRefusal;
   std::map<uint16_t, int> m_received;
   bool m_dropAfterNext = false;
+  LoginAnswer m_loginAnswer = LoginAnswer::Welcome;
 };
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 
 #include <asio/write.hpp>
 #include <deque>
+#include <utility>
 
 #include "cscommon/base/Host.h"
 #include "cscommon/protocol/FrameReader.h"
@@ -115,6 +116,8 @@ class Gateway::Connection : public Link, public std::enable_shared_from_this<Con
 Gateway::Gateway(asio::io_context& io, Frames frames, Service service,
                  std::function<void()> onArrival)
     : m_acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0)),
+      m_holder(io),
+      m_port(m_acceptor.local_endpoint().port()),
       m_frames(frames),
       m_service(std::move(service)),
       m_onArrival(std::move(onArrival)) {
@@ -130,13 +133,39 @@ std::optional<Traffic> Gateway::traffic(uint16_t clientPort) const {
   return found != m_connections.end() ? std::optional(found->second->traffic()) : std::nullopt;
 }
 
+void Gateway::admit(Admission admission) {
+  const bool wasClosed = std::exchange(m_admission, admission) == Admission::Closed;
+  if (wasClosed == (admission == Admission::Closed)) return;
+  const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), m_port);
+  if (wasClosed) {
+    m_holder.close();
+    listen();
+    return;
+  }
+  m_acceptor.close();
+  m_holder.open(tcp::v4());
+  m_holder.set_option(tcp::socket::reuse_address(true));
+  m_holder.bind(endpoint);
+}
+
+void Gateway::listen() {
+  m_acceptor.open(tcp::v4());
+  m_acceptor.set_option(tcp::acceptor::reuse_address(true));
+  m_acceptor.bind(tcp::endpoint(asio::ip::address_v4::loopback(), m_port));
+  m_acceptor.listen();
+  accept();
+}
+
 void Gateway::accept() {
   m_acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+    // Closed: the port opens again with an acceptor of its own.
+    if (error == asio::error::operation_aborted) return;
     if (!error) socket.set_option(tcp::no_delay(true), error);
     const uint16_t clientPort = error ? 0 : socket.remote_endpoint(error).port();
     if (!error) {
-      m_connections[clientPort] = std::make_shared<Connection>(*this, std::move(socket));
-      m_connections[clientPort]->read();
+      const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+      m_connections[clientPort] = connection;
+      m_admission == Admission::HangUp ? connection->close() : connection->read();
     }
     accept();
   });

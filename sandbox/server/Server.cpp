@@ -177,6 +177,25 @@ class Server::Running {
     m_game.dropAfterNextRequest();
   }
 
+  /// `game-server open|closed|hangs-up|hangs-up-at-login|silent|busy`.
+  void setGameServer(Arguments& arguments) {
+    using Answer = GameService::LoginAnswer;
+    using Admission = Gateway::Admission;
+    static const std::map<std::string, std::pair<Admission, Answer>> kBehaviours = {
+        {"open", {Admission::Open, Answer::Welcome}},
+        {"closed", {Admission::Closed, Answer::Welcome}},
+        {"hangs-up", {Admission::HangUp, Answer::Welcome}},
+        {"hangs-up-at-login", {Admission::Open, Answer::HangUp}},
+        {"silent", {Admission::Open, Answer::Silence}},
+        {"busy", {Admission::Open, Answer::Busy}},
+    };
+    const std::string word = arguments.word();
+    const auto behaviour = kBehaviours.find(word);
+    if (behaviour == kBehaviours.end()) throw std::invalid_argument("no game server is " + word);
+    m_gameGateway.admit(behaviour->second.first);
+    m_game.answerLogins(behaviour->second.second);
+  }
+
   void refuseNext(Arguments& arguments) {
     m_game.refuseNextRequest(Tip{arguments.integerOr(static_cast<int>(Tip::LacksCoins))});
   }
@@ -204,6 +223,7 @@ class Server::Running {
       {"drop", [this](Arguments& words) { drop(words); }},
       {"delay", [this](Arguments& words) { m_delay = words.number(); }},
       {"refuse", [this](Arguments& words) { refuseNext(words); }},
+      {"game-server", [this](Arguments& words) { setGameServer(words); }},
       {"push duplicate-login", [this](Arguments&) { m_game.displace(m_account); }},
       {"servers", [this](Arguments& words) { m_web.listServers(words.integer()); }},
       {"news", [this](Arguments& words) { m_web.setNews(words.word()); }},

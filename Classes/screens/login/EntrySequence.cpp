@@ -35,6 +35,11 @@ bool EntrySequence::advance() {
   return false;
 }
 
+void EntrySequence::restart() {
+  m_stage = Stage::LoadTables;
+  m_percent = 0;
+}
+
 bool EntrySequence::advanceTo(int mark) {
   m_percent = std::min(m_percent + 1, mark);
   return m_percent == mark;

@@ -23,6 +23,8 @@ class EntrySequence {
 
   /// One frame. True when the player can go in.
   bool advance();
+  /// Back to the start, for another try after a failed login. The tables stay loaded.
+  void restart();
   int percent() const { return m_percent; }
 
  private:

@@ -74,10 +74,12 @@ bool LoginLayer::init(bool withSplash, bool showButtonPlay, std::string_view log
 void LoginLayer::onEnter() {
   everyFrame([this] { update(); });
   Signal::instance()->sigConnect(Signal::kLoginSucceeded, *this, &LoginLayer::sigLoginSuccess);
+  Signal::instance()->sigConnect(Signal::kLoginFailed, *this, &LoginLayer::sigLoginFailed);
 }
 
 void LoginLayer::onExit() {
   Signal::instance()->sigDisconnect(Signal::kLoginSucceeded, *this, &LoginLayer::sigLoginSuccess);
+  Signal::instance()->sigDisconnect(Signal::kLoginFailed, *this, &LoginLayer::sigLoginFailed);
   if (m_backdrop) UIUtil::removeExportJson(kBackdropFile, m_backdrop);
 }
 
@@ -254,6 +256,19 @@ bool LoginLayer::isLoginAnswered() const { return LoginModule::instance()->getLo
 
 int LoginLayer::sigLoginSuccess(uint16_t, int) {
   m_loginSignalled = true;
+  return 0;
+}
+
+int LoginLayer::sigLoginFailed(uint16_t, int) {
+  // The login module has told the player why; the title offers the enter button again.
+  if (!m_startPanel || !m_startPanel->isEntering()) return 0;
+  m_loginSignalled = false;
+  m_entry.restart();
+  m_startPanel->setEntering(false);
+  m_startPanel->setProgress(0);
+  m_startPanel->showEnterButton(true);
+  LoginModule& login = *LoginModule::instance();
+  if (login.hasLoginId()) login.setLoginConditon(LoginCondition::LoginAccepted);
   return 0;
 }
 

@@ -56,6 +56,7 @@ class LoginLayer : public engine::Layer, private EntrySequence::Steps {
   void followAnonymousLogin();
   void beginGameLogin() const;
   int sigLoginSuccess(uint16_t signal, int value);
+  int sigLoginFailed(uint16_t signal, int value);
   void LoginSuccess();
 
   bool loadTables() override;

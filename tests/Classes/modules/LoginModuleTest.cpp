@@ -113,10 +113,11 @@ class Login : public testing::Test {
   }
 
   void enterGame() {
+    const size_t first = gameServer.requests().size();
     ASSERT_EQ(module.beginGameServer(elm.gameHost, elm.gamePort), ErrorCode::kSuccess);
-    receive<CSLoginIdWraper>(gameServer, 0);
+    receive<CSLoginIdWraper>(gameServer, first);
     gameServer.reply(SCLoginSuccessWraper{.gameserverid = 42});
-    receive<CSRequestPlayerDataWraper>(gameServer, 1);
+    receive<CSRequestPlayerDataWraper>(gameServer, first + 1);
   }
 
   static constexpr uint16_t kSignals[] = {Signal::kLoginSucceeded, Signal::kLoginFailed};
@@ -204,6 +205,52 @@ TEST_F(Login, AGameServerThatTurnsTheConnectAwayIsReportedAsUnreachable) {
   ASSERT_TRUE(until([] { return !GameServer::instance()->activity().connecting; }));
   EXPECT_THAT(frontend.shown, ElementsAre("tip: you_xi_fu_wu_qi_wei_xiang_ying"));
   EXPECT_TRUE(module.getLoginProgress());
+  EXPECT_THAT(frontend.waits, IsEmpty());
+  EXPECT_THAT(signals, ElementsAre(Signal::kLoginFailed));
+}
+
+TEST_F(Login, AFreshLoginThatIsCutOffOrLeftUnansweredEndsItsWaitAndLeavesNothingQueued) {
+  GameServer& link = *GameServer::instance();
+  const auto beginAndReceive = [&] {
+    frontend.shown.clear();
+    signals.clear();
+    ASSERT_EQ(module.beginGameServer(elm.gameHost, elm.gamePort), ErrorCode::kSuccess);
+    receive<CSLoginIdWraper>(gameServer, gameServer.requests().size());
+    ASSERT_THAT(frontend.waits, testing::SizeIs(1));
+  };
+  const auto expectGivenUp = [&](std::string_view told) {
+    ASSERT_TRUE(until([&] { return !signals.empty(); }));
+    EXPECT_THAT(frontend.shown, ElementsAre(told));
+    EXPECT_THAT(signals, ElementsAre(Signal::kLoginFailed));
+    EXPECT_THAT(frontend.waits, IsEmpty());
+    EXPECT_FALSE(link.isConnected());
+    EXPECT_FALSE(link.isAnswerOwed());
+    EXPECT_FALSE(link.doReconnect()) << "the login that was never taken is not replayed";
+  };
+
+  beginAndReceive();
+  gameServer.hangUp();
+  expectGivenUp("tip: you_xi_fu_wu_qi_wei_xiang_ying");
+
+  beginAndReceive();
+  module.tryLoop(29.9f);
+  EXPECT_THAT(frontend.shown, IsEmpty());
+  module.tryLoop(0.2f);
+  expectGivenUp("tip: you_xi_fu_wu_qi_wei_xiang_ying");
+
+  // Busy, and without the echo of the login's number.
+  beginAndReceive();
+  gameServer.reply(SCLoginFailedWraper{.Reason = 5});
+  expectGivenUp("banner: server is busy now, please try again later");
+
+  // A login that the server confirmed never runs out, and a drop after it reconnects.
+  enterGame();
+  frontend.shown.clear();
+  module.tryLoop(60);
+  EXPECT_THAT(frontend.shown, IsEmpty());
+  const size_t before = gameServer.requests().size();
+  gameServer.hangUp();
+  receive<CSLoginIdWraper>(gameServer, before);
 }
 
 TEST_F(Login, AnAttemptThatNeverConnectedTimesOutAndLeavesNothingForTheNext) {

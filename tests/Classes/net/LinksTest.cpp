@@ -129,6 +129,7 @@ TEST_F(GameLink, AfterADropTheLoginIsReplayedAndEachRequestArrivesOnceInOrder) {
   ASSERT_TRUE(link.doConnect(server.kHost, server.port()));
   link.sendMsg(login.kind, login.sequence, login.body);
   ASSERT_TRUE(untilRequests(1));
+  link.freshLoginConfirmed();
 
   server.sendPlain(kReply, "last");
   server.sendPlain(kReply, "words");
@@ -177,6 +178,7 @@ TEST_F(GameLink, AfterADropWhatTheServerDidNotHandleGoesAgainInOrder) {
   for (const uint16_t sequence : {1, 2, 3, 4}) {
     link.sendMsg(sequence == 1 ? kLogin : kAction, sequence, "");
   }
+  link.freshLoginConfirmed();
   ASSERT_TRUE(untilRequests(4));
   EXPECT_THAT(link.requestHandled(2), ElementsAre(2));
   EXPECT_THAT(link.requestHandled(2), IsEmpty());
@@ -213,6 +215,7 @@ TEST_F(GameLink, AfterADropWhatTheServerDidNotHandleGoesAgainInOrder) {
 TEST_F(GameLink, KnowsWhichHandledRequestsACutLeftWithoutTheirReplies) {
   ASSERT_TRUE(connect());
   link.sendMsg(kLogin, 1, "");
+  link.freshLoginConfirmed();
   for (const uint16_t sequence : {2, 3, 4}) link.sendMsg(kAction, sequence, "");
   ASSERT_TRUE(untilRequests(4));
   EXPECT_THAT(link.requestHandled(2), ElementsAre(2));
@@ -234,6 +237,7 @@ TEST_F(GameLink, KnowsWhichHandledRequestsACutLeftWithoutTheirReplies) {
 TEST_F(GameLink, ARequestThatASwampedServerDidNotTakeStaysQueued) {
   ASSERT_TRUE(connect());
   link.sendMsg(kLogin, 1, "");
+  link.freshLoginConfirmed();
   // The server reads nothing, so the socket fills up and a send fails.
   const std::string body(8000, 'a');
   for (size_t sent = 1; link.isLoggedIn(); ++sent) {
