@@ -1,5 +1,7 @@
 #include "Classes/device/SaveData.h"
 
+#include <filesystem>
+
 #include "Classes/device/PasswordSeal.h"
 #include "Classes/framework/Log.h"
 #include "engine/Files.h"
@@ -11,7 +13,15 @@ SaveData* SaveData::instance() {
 
 bool SaveData::initialize() {
   m_folder = engine::Files::writablePath();
-  if (!m_map.initialize(m_folder + std::string(kFileName), false)) return false;
+  const std::string path = m_folder + std::string(kFileName);
+  std::error_code unreadable;
+  if (std::filesystem::is_directory(path, unreadable)) {
+    // The folder is someone's, so nothing is written over it, and the game goes on without it.
+    Log::error("{} is a folder: the settings start afresh and are not saved.", path);
+    m_map.keepInMemory();
+    return true;
+  }
+  if (!m_map.initialize(path, false)) return false;
 
   // Earlier versions stored the password as it was typed; no save may write it back like that.
   const std::string stored = m_map.getValue(SaveKey::kLoginPassword);
@@ -37,7 +47,8 @@ void SaveData::setValue(std::string_view key, std::string_view value) {
 
 bool SaveData::doSave() {
   const bool saved = m_map.doSave();
-  if (!saved) Log::error("{}{} could not be written.", m_folder, kFileName);
+  // A store in memory was announced when it began.
+  if (!saved && !m_map.isInMemory()) Log::error("{}{} could not be written.", m_folder, kFileName);
   return saved;
 }
 

@@ -43,6 +43,12 @@ bool XmlMap::initialize(const std::string& path, bool readOnly) {
   return m_readOnly == readOnly;
 }
 
+void XmlMap::keepInMemory() {
+  m_values.clear();
+  m_path.clear();
+  m_readOnly = false;
+}
+
 void XmlMap::finalize() {
   doSave();
   m_readOnly = true;
@@ -58,5 +64,7 @@ void XmlMap::setValue(std::string_view key, std::string_view value) {
 }
 
 bool XmlMap::doSave() const {
-  return m_readOnly || AtomicFile::replace(m_path, print(m_values), AtomicFile::Readers::OwnerOnly);
+  if (m_readOnly) return true;
+  return !m_path.empty() &&
+         AtomicFile::replace(m_path, print(m_values), AtomicFile::Readers::OwnerOnly);
 }

@@ -17,6 +17,9 @@ class XmlMap {
   /// Loads the file; a missing or damaged one gives an empty map. False for an empty path, and when
   /// the file is to be written but cannot be.
   bool initialize(const std::string& path, bool readOnly);
+  /// An empty map that takes changes but has no file to save them to.
+  void keepInMemory();
+  bool isInMemory() const { return m_path.empty() && !m_readOnly; }
   /// Saves once more and leaves the map read-only.
   void finalize();
 
@@ -26,7 +29,8 @@ class XmlMap {
 
   /// Changes memory only, and nothing in a read-only map.
   void setValue(std::string_view key, std::string_view value);
-  /// Replaces the file in one step. A read-only map does nothing and reports success.
+  /// Replaces the file in one step. A read-only map does nothing and reports success; one kept in
+  /// memory does nothing and reports failure.
   bool doSave() const;
 
  private:

@@ -56,6 +56,24 @@ TEST_F(SaveFile, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_FALSE(save.initialize());
 }
 
+TEST_F(SaveFile, AFolderInItsPlaceGivesAFreshStoreInMemoryAndIsLeftAlone) {
+  save.save("gameserver", "Elm");
+  fs::remove(home.path("save.xml"));
+  home.write("save.xml/kept", "mine");
+  ASSERT_TRUE(save.initialize());
+  EXPECT_EQ(save.getValue("gameserver"), "");
+  save.save("gameserver", "Ash");
+  save.save(SaveKey::kLoginPassword, "hunter22");
+  EXPECT_EQ(save.getValue("gameserver"), "Ash");
+  EXPECT_EQ(save.getValue(SaveKey::kLoginPassword), "hunter22");
+  EXPECT_FALSE(save.doSave());
+  save.finalize();
+
+  EXPECT_TRUE(fs::is_directory(home.path("save.xml")));
+  EXPECT_EQ(home.read("save.xml/kept"), "mine");
+  EXPECT_FALSE(fs::exists(home.path("save.xml.unfinished")));
+}
+
 TEST_F(SaveFile, HoldsThePasswordOnlyUnderThisInstallationsKey) {
   save.save(SaveKey::kLoginPassword, "hunter22");
   EXPECT_THAT(fileText(), Not(HasSubstr("hunter22")));
