@@ -88,6 +88,43 @@ Condition isWaiting(Words&, const Memory&) {
   return [] { return WaitRequestLayer::isWaiting(); };
 }
 
+/// Whether `inner` lies wholly within `outer`, give or take a point of rounding.
+bool liesWithin(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kSlack = 1;
+  return inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
+         inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack;
+}
+
+/// Whether the two share more than an edge.
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+         b.bottom() < a.top();
+}
+
+Condition liesInside(Words& words, const Memory&) {
+  const std::string path = words.take();
+  return [path, around = words.isEmpty() ? "" : words.take()] {
+    const Node* node = find(path);
+    const Node* outer = around.empty() ? nullptr : find(around);
+    if (!node || (!around.empty() && !outer)) return false;
+    return liesWithin(node->worldFrame(),
+                      outer ? outer->worldFrame() : engine::Rect{{}, engine::kStageSize});
+  };
+}
+
+Condition keepsApart(Words& words, const Memory&) {
+  const std::string path = words.take();
+  return [path, other = words.take()] {
+    const std::vector<Node*> nodes = findAll(path);
+    const std::vector<Node*> others = findAll(other);
+    return !nodes.empty() && !others.empty() && std::ranges::none_of(nodes, [&](Node* node) {
+      return std::ranges::any_of(others, [&](Node* each) {
+        return each != node && overlap(node->worldFrame(), each->worldFrame());
+      });
+    });
+  };
+}
+
 Condition negated(Words& words, const Memory& memory) {
   return std::not_fn(parseCondition(std::exchange(words, Words()), memory));
 }
@@ -105,6 +142,8 @@ const std::map<std::string, Parser> kParsers = {
     {"changed", compares<std::not_equal_to<>, false>},
     {"greater", compares<std::greater<>, true>},
     {"less", compares<std::less<>, true>},
+    {"inside", liesInside},
+    {"apart", keepsApart},
     {"file", isInFile},
     {"ended", hasEnded},
     {"waiting", isWaiting},
