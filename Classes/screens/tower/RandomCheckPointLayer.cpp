@@ -182,11 +182,12 @@ void RandomCheckPointLayer::startRoulette() {
   if (!m_roulettePending) return;
   m_roulettePending = false;
   m_layout.get("dybtn_transfer").setTouchable(false);
-  Widget& wheel = m_layout.get("dyimg_bg");
   ImageView& slot = m_layout.image(numbered("dyimg_rand", m_slot + 1));
   Armature* roulette = Armature::create("cocosui/ciyuanzc.ExportJson", "ciyuanzc");
+  roulette->setName("dyarm_roulette");
   roulette->setPosition(slot.position());
-  wheel.addChild(roulette, kRouletteZ);
+  // The wheel is the slots' own parent: the level list's rows hold a "dyimg_bg" of their own.
+  slot.parent()->addChild(roulette, kRouletteZ);
   roulette->play(0, Armature::Repeat::Once);
   const Weak<Armature> weak(roulette);
   roulette->onComplete([this, weak, &slot] {
