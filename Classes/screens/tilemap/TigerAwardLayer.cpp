@@ -12,7 +12,7 @@
 
 namespace {
 
-/// The light's last lap: it stops on the target after this many steps beyond it.
+/// The light stops on the target after three laps beyond it, the step that lights it included.
 constexpr int kStopSteps = 24;
 constexpr int kSlowFromSteps = 18;
 
@@ -69,6 +69,9 @@ void TigerAwardLayer::extract() {
 }
 
 void TigerAwardLayer::updateSelectAnimation() {
+  for (TigerAwardWidget& cell : m_cells) cell.setSelectState(false);
+  m_cells[static_cast<size_t>(m_step) % m_cells.size()].setSelectState(true);
+  // The last step lights the target itself, so the light rests on the prize that is won.
   if (m_step == m_target + kStopSteps) {
     cancel(m_stepTimer);
     m_wonPrize = m_cells[m_target].getAwardId();
@@ -94,8 +97,6 @@ void TigerAwardLayer::updateSelectAnimation() {
     return;
   }
   if (m_step == m_target + kSlowFromSteps) retime(m_stepTimer, kSlowStep);
-  for (TigerAwardWidget& cell : m_cells) cell.setSelectState(false);
-  m_cells[static_cast<size_t>(m_step) % m_cells.size()].setSelectState(true);
   ++m_step;
 }
 
