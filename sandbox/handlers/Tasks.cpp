@@ -52,6 +52,28 @@ void renewDailyTasks(Context& context) {
   }
 }
 
+/// Whether the task names a checkpoint that the player has passed at the task's grade.
+bool passesNamedCheckpoint(const Player& player, const TaskElement& task) {
+  if (task.CONDITIONTYPE != TaskRules::Checkpoint || task.TASKPARA1 == 0) return false;
+  const int star = std::clamp(task.TASKPARA2, 1, 3);
+  return Progress::isPassed(player.TaskState, task.TASKPARA1 / kSectionsPerChapter,
+                            task.TASKPARA1 % kSectionsPerChapter, star);
+}
+
+/// A checkpoint passed before its task was given, as a veteran's past is, finishes the task too.
+void catchUp(Context& context) {
+  for (PBDoingTaskWraper& entry : context.player.TaskDoingList) {
+    const TaskElement& task = rowOf(entry);
+    if (entry.Status != kToDo || !task.valid || !passesNamedCheckpoint(context.player, task)) {
+      continue;
+    }
+    if (const std::optional<int> target = TaskRules::targetOf(task)) {
+      entry.Value = *target;
+      entry.Status = kDone;
+    }
+  }
+}
+
 /// Moves each task on its way by what the request did.
 void countProgress(Context& context, uint16_t kind) {
   const int goal = kind == kStoryWin || kind == kStorySweep ? TaskRules::Checkpoint
@@ -67,11 +89,7 @@ void countProgress(Context& context, uint16_t kind) {
     if (!target) continue;
     if (goal == TaskRules::Checkpoint && task.TASKPARA1 != 0) {
       // A named checkpoint counts once it is passed at the task's grade.
-      const int star = std::clamp(task.TASKPARA2, 1, 3);
-      if (Progress::isPassed(player.TaskState, task.TASKPARA1 / kSectionsPerChapter,
-                             task.TASKPARA1 % kSectionsPerChapter, star)) {
-        entry.Value = *target;
-      }
+      if (passesNamedCheckpoint(player, task)) entry.Value = *target;
     } else {
       entry.Value = std::min(entry.Value + 1, *target);
     }
@@ -117,6 +135,7 @@ const Feature kTasks([](Handlers& handlers) {
   handlers.answer(claimReward, isFinished);
   handlers.onNewPlayer.push_back(giveTasks);
   handlers.onNewDay.push_back(renewDailyTasks);
+  handlers.onLogin.push_back(catchUp);
   handlers.afterRequest.push_back(countProgress);
 });
 
