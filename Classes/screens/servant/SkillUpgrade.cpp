@@ -20,7 +20,10 @@ const std::vector<SkillElement>& allSkills() {
 
 int32_t Servant::*fieldOf(Kind kind) { return kFields[static_cast<size_t>(kind)]; }
 
+bool canRise(const SkillElement& skill) { return skill.valid && skill.LV < kTopLevel; }
+
 Price priceOf(const SkillElement& skill, Kind kind) {
+  if (!canRise(skill)) return {};
   const SkilllevelElement& row = SkilllevelTable::instance()->getSkilllevelElement(skill.LV);
   if (!row.valid) return {};
   const bool passive = kind == Kind::Passive;

@@ -25,7 +25,10 @@ struct Price {
   int coins = 0;
   bool known = false;
 };
-/// Hand and auto skills take the row's first item, passive skills its second.
+/// Whether the skill has a level above it to rise to.
+bool canRise(const SkillElement& skill);
+/// Hand and auto skills take the row's first item, passive skills its second. A skill at the top
+/// has no price.
 Price priceOf(const SkillElement& skill, Kind kind);
 
 /// The skill a level higher: the last row of its class at the next level, or -1.

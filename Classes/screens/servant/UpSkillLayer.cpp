@@ -163,7 +163,10 @@ void UpSkillLayer::upDateSkillInfo() {
 
 void UpSkillLayer::showPrices(Kind kind) {
   const SkillWidgets& widgets = widgetsOf(kind);
-  const SkillUpgrade::Price price = SkillUpgrade::priceOf(skillRow(skillOf(kind)), kind);
+  const SkillElement& skill = skillRow(skillOf(kind));
+  const SkillUpgrade::Price price = SkillUpgrade::priceOf(skill, kind);
+  // A skill at the top level has nothing to pay for: its button stays, dimmed, to say so.
+  m_layout.get(widgets.button).setBright(SkillUpgrade::canRise(skill));
   Label& materials = m_layout.label(widgets.materials);
   Label& coins = m_layout.label(widgets.coins);
   m_layout.setVisible(widgets.materialIcon, price.known);

@@ -27,7 +27,13 @@ class SkillUpgrades : public TablesTest {
                                           .Item2ID = 502,
                                           .Item1Count = 6,
                                           .Item2Count = 5,
-                                          .Money = 9000}});
+                                          .Money = 9000},
+                                         {.Number = 7,
+                                          .Item1ID = 501,
+                                          .Item2ID = 502,
+                                          .Item1Count = 14,
+                                          .Item2Count = 7,
+                                          .Money = 49000}});
   }
   static const SkillElement& skill(int id) { return SkillTable::instance()->getSkillElement(id); }
 };
@@ -41,6 +47,9 @@ TEST_F(SkillUpgrades, APassiveSkillPaysWithTheSecondItemOfItsLevelsRow) {
   EXPECT_EQ(price(20, Kind::Hand), std::tuple(501, 6, 9000, true));
   EXPECT_EQ(price(10, Kind::Auto), std::tuple(501, 2, 1000, true));
   EXPECT_FALSE(std::get<3>(price(11, Kind::Hand))) << "no row for level 2";
+  EXPECT_EQ(price(27, Kind::Hand), std::tuple(-1, 0, 0, false)) << "the top level rises no more";
+  EXPECT_TRUE(SkillUpgrade::canRise(skill(20)));
+  EXPECT_FALSE(SkillUpgrade::canRise(skill(27)));
 }
 
 TEST_F(SkillUpgrades, TheNextLevelIsTheLastRowOfTheClassAndTheFirstIsFoundFirst) {
