@@ -11,6 +11,8 @@ namespace {
 constexpr int kHalfCell = 53;
 constexpr Vec2 kStageMiddle = {512, 307};
 constexpr Vec2 kStage = {1024, 614};
+/// The currency bar lies over the stage's top: the map may scroll its top row out from under it.
+constexpr float kHeaderBand = 60;
 
 int pixel(float coordinate) { return static_cast<int>(coordinate); }
 
@@ -37,7 +39,7 @@ Vec2 objectNodePosition(Vec2 position) {
 
 OffsetBounds offsetBounds(int columns, int rows) {
   return {.min = {std::min(0.0f, kStage.x - static_cast<float>(kCellSize * columns)),
-                  std::min(0.0f, kStage.y - static_cast<float>(kCellSize * rows))},
+                  std::min(0.0f, kStage.y - kHeaderBand - static_cast<float>(kCellSize * rows))},
           .max = {0, 0}};
 }
 

@@ -21,8 +21,8 @@ CellIndex mapPosToMapIndex(engine::Vec2 position, int rows);
 CellIndex objectCell(engine::Vec2 position, int rows);
 engine::Vec2 objectNodePosition(engine::Vec2 position);
 
-/// How far the map may be moved: at most (0, 0), at least as far as its far edges reach the
-/// stage's.
+/// How far the map may be moved: at most (0, 0), at least as far as its right edge reaches the
+/// stage's and its top edge the currency bar's lower edge.
 struct OffsetBounds {
   engine::Vec2 min;
   engine::Vec2 max;

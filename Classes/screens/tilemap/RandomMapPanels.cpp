@@ -44,9 +44,16 @@ bool RandomBuffLayer::init(TmxMapOperations&, const AllBuffDisplay& buffs) {
   for (int slot = 1; slot <= kShownServantBuffs && next < buffs.buffs.size(); ++slot, ++next) {
     const std::string name = fmt::format("dylab_buff{}", slot);
     m_layout.setText(name, textOf(buffs.buffs[next]));
-    m_layout.setVisible(name, true);
+    showLine(name);
   }
   return true;
+}
+
+void RandomBuffLayer::showLine(std::string_view name) {
+  // A line not shown gives up its place in the frame, which shows once it has a line.
+  m_layout.setEnabled(name, true);
+  m_layout.setVisible(name, true);
+  m_layout.setVisible("dypan_buffs", true);
 }
 
 std::string RandomBuffLayer::textOf(const BuffDisplay& buff) {
@@ -56,7 +63,7 @@ std::string RandomBuffLayer::textOf(const BuffDisplay& buff) {
 
 void RandomBuffLayer::addEntireBuff(int buffId) {
   m_layout.setText("dylab_allbuff", entireText(buffId));
-  m_layout.setVisible("dylab_allbuff", true);
+  showLine("dylab_allbuff");
 }
 
 // The task panel

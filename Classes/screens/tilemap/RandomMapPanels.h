@@ -25,6 +25,9 @@ class RandomBuffLayer : public LayoutLayer {
 
   /// "Servant: Skill" for one entry.
   static std::string textOf(const BuffDisplay& buff);
+
+ private:
+  void showLine(std::string_view name);
 };
 
 /// The tower's five tasks, red until done and green after, sliding in from the right.

@@ -26,8 +26,8 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlide = 415;
-/// The caption's centre, below the currency bar.
-constexpr engine::Vec2 kMapNumberCentre = {850, 530};
+/// The caption's centre, in the header between the back button and the ticker's band.
+constexpr engine::Vec2 kMapNumberCentre = {185, 586};
 constexpr engine::Vec2 kStageCentre = {512, 307};
 constexpr int kPanelZ = 100;
 constexpr int kLastLevel = 4;

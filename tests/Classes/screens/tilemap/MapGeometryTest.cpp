@@ -29,9 +29,10 @@ TEST(MapGeometry, ConvertsBetweenCellsAndMapPositions) {
 
 TEST(MapGeometry, TheCameraKeepsTheAvatarInTheMiddleAsFarAsTheMapReaches) {
   const OffsetBounds bounds = offsetBounds(12, 8);
-  EXPECT_EQ(bounds.min, (Vec2{1024 - 1284, 614 - 856}));
+  // The map's top row can come out from under the currency bar, 60 points high.
+  EXPECT_EQ(bounds.min, (Vec2{1024 - 1284, 554 - 856}));
   EXPECT_EQ(cameraOffset({600.7f, 400.2f}, bounds), (Vec2{-88, -93}));
-  EXPECT_EQ(cameraOffset({53, 802}, bounds), (Vec2{0, -242}));
+  EXPECT_EQ(cameraOffset({53, 802}, bounds), (Vec2{0, -302}));
   EXPECT_EQ(cameraOffset({53, 53}, bounds), (Vec2{0, 0}));
   EXPECT_EQ(cameraOffset({1231, 53}, bounds), (Vec2{-260, 0}));
   // A map smaller than the stage stays at the corner.
