@@ -181,16 +181,20 @@ void HeroHandBook::call() {
   if (player().MoneyCoin < relic.GOLD) return refuse("suo_xv_jin_bi_bu_zu");
   updateSelImg(m_current);
   const int heroId = hero->ID;
-  const size_t before = ownedServants();
   whenAnswered(TrainModule::instance()->callHeroBack(heroId),
-               [this, heroId, before] { answerCall(heroId, before); });
+               [this, heroId, before = Roster::entriesHolding()](Answer answer) {
+                 answerCall(heroId, before, answer);
+               });
 }
 
-void HeroHandBook::answerCall(int heroId, size_t ownedBefore) {
+void HeroHandBook::answerCall(int heroId, const std::vector<bool>& before, Answer answer) {
   m_layout.setText("dylab_heronum", ownedServants());
   updateSelImg(m_current);
-  if (ownedServants() <= ownedBefore) return;
-  const int packIndex = TrainModule::instance()->getHeroIndex();
+  const std::vector<int> filled = Roster::entriesFilledSince(before);
+  if (filled.empty()) return;
+  // Without the reply, the pack says where the servant came.
+  const int packIndex =
+      answer == Answer::ReplyLost ? filled.front() : TrainModule::instance()->getHeroIndex();
   const auto called = player().getServantPack(packIndex);
   heroShow(called.IdType == heroId ? called : ServantUtil::getInitServant(heroId, 0));
 }

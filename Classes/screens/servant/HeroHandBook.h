@@ -44,7 +44,7 @@ class HeroHandBook : public LayoutLayer, public HeroPicItem::HandBook {
   void addPictures();
   const HeroElement* current() const;
   void call();
-  void answerCall(int heroId, size_t ownedBefore);
+  void answerCall(int heroId, const std::vector<bool>& before, Answer answer);
 
   std::vector<HeroElement> m_heroes;
   std::deque<std::vector<HeroElement>> m_pending;

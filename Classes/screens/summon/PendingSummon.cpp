@@ -1,10 +1,9 @@
 #include "Classes/screens/summon/PendingSummon.h"
 
-#include "Classes/screens/summon/SummonKinds.h"
 #include "Classes/ui/kit/Answer.h"
+#include "Classes/ui/servant/Roster.h"
 
-PendingSummon::PendingSummon(int kind, int pickNumType)
-    : m_takenBefore(SummonKinds::entriesHoldingServants()) {
+PendingSummon::PendingSummon(int kind, int pickNumType) : m_takenBefore(Roster::entriesHolding()) {
   m_request = EggModule::instance()->pickEgg(kind, pickNumType);
 }
 
@@ -13,15 +12,11 @@ std::optional<EggModule::Result> PendingSummon::take() {
   if (answer == Answer::Pending || answer == Answer::NotSent) return std::nullopt;
   m_request = 0;
   if (EggModule::Result result; EggModule::instance()->popPickServantResult(result)) return result;
-  if (answer == Answer::ReplyLost)
-    return entriesFilled(m_takenBefore, SummonKinds::entriesHoldingServants());
-  return EggModule::Result{};
-}
-
-EggModule::Result entriesFilled(const std::vector<bool>& before, const std::vector<bool>& now) {
+  // A refusal brought nobody; a lost reply brought whoever fills entries that were free.
   EggModule::Result filled;
-  for (size_t i = 0; i < now.size(); ++i) {
-    if (now[i] && !(i < before.size() && before[i])) filled.push_back(static_cast<unsigned>(i));
+  if (answer != Answer::ReplyLost) return filled;
+  for (const int entry : Roster::entriesFilledSince(m_takenBefore)) {
+    filled.push_back(static_cast<unsigned>(entry));
   }
   return filled;
 }

@@ -21,6 +21,3 @@ class PendingSummon {
   int m_request = 0;
   std::vector<bool> m_takenBefore;
 };
-
-/// The entries that hold a servant now and did not before, in pack order.
-EggModule::Result entriesFilled(const std::vector<bool>& before, const std::vector<bool>& now);

@@ -64,15 +64,11 @@ int costType(int pickNumType, int kind) {
   return scrollCount(kind) >= scrolls ? 0 : 1;
 }
 
-std::vector<bool> entriesHoldingServants() {
-  std::vector<bool> holding;
-  for (const auto& servant : LogicPlayer::instance()->getAllServant()) {
-    holding.push_back(servant.IdType != 0 && servant.IdType != kNoType);
-  }
-  return holding;
+int ownedServants() {
+  return static_cast<int>(std::ranges::count_if(
+      LogicPlayer::instance()->getAllServant(),
+      [](const auto& servant) { return servant.IdType != 0 && servant.IdType != kNoType; }));
 }
-
-int ownedServants() { return static_cast<int>(std::ranges::count(entriesHoldingServants(), true)); }
 
 bool hasRoomForOne(int owned) { return owned < LogicPlayer::getMaxServantNum(); }
 bool hasRoomForTen(int owned) { return owned + 9 < LogicPlayer::getMaxServantNum(); }

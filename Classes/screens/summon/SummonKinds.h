@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "Classes/ui/kit/Layout.h"
 #include "cscommon/lookups/Summoning.h"
@@ -43,8 +42,6 @@ int costType(int pickNumType, int kind);
 
 /// The pack entries that hold a servant.
 int ownedServants();
-/// For each pack entry, whether it holds a servant.
-std::vector<bool> entriesHoldingServants();
 /// Room for one new servant, or for ten, counted against the whole pack.
 bool hasRoomForOne(int owned);
 bool hasRoomForTen(int owned);

@@ -18,6 +18,23 @@ bool isInLineUp(const LogicPlayer::LineUp& lineUp, int packIndex) {
 
 bool isServant(int typeId) { return typeId != 0 && typeId != -1; }
 
+std::vector<bool> entriesHolding() {
+  std::vector<bool> holding;
+  for (const auto& servant : LogicPlayer::instance()->getAllServant()) {
+    holding.push_back(isServant(servant.IdType));
+  }
+  return holding;
+}
+
+std::vector<int> entriesFilledSince(const std::vector<bool>& before) {
+  const std::vector<bool> now = entriesHolding();
+  std::vector<int> filled;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i] && !(i < before.size() && before[i])) filled.push_back(static_cast<int>(i));
+  }
+  return filled;
+}
+
 bool strongestFirst(const LogicServant& a, const LogicServant& b) {
   const auto standing = [](const LogicServant& servant) {
     return std::tuple(servant.getPackIndex() == kCaptain, servant.getTone(), servant.getLevel());

@@ -27,6 +27,11 @@ LogicPlayer::LineUp activeLineUp();
 bool isInLineUp(const LogicPlayer::LineUp& lineUp, int packIndex);
 /// Whether a pack slot with this type id holds a servant.
 bool isServant(int typeId);
+/// For each pack entry, whether it holds a servant. Taken before a request, it tells afterwards
+/// which entries the request filled, when only the player state can say.
+std::vector<bool> entriesHolding();
+/// The entries that hold a servant now and did not in `before`, in pack order.
+std::vector<int> entriesFilledSince(const std::vector<bool>& before);
 
 /// The captain, then the higher grade, then the higher level.
 bool strongestFirst(const LogicServant& a, const LogicServant& b);
