@@ -159,10 +159,12 @@ void EquipmentShopLayer::makesure(Node* box) {
 
 void EquipmentShopLayer::followPurchase(uint16_t request) {
   m_purchaseRequest = request;
-  whenAnswered(request, [this, request] {
+  whenAnswered(request, [this, request](Answer answer) {
     if (request != m_purchaseRequest) return;
     m_purchaseRequest = 0;
     if (m_state == State::Buying) m_state = State::Idle;
+    // Without the reply, the synced goods say what is sold.
+    if (answer == Answer::ReplyLost) return showSyncedGoods();
     int error = -1;
     if (!EquipmentModule::instance()->popBuyShopItems(error)) return;
     // The goods may have been renewed meanwhile: then the cell is gone, and nothing is marked.
