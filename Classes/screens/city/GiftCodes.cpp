@@ -5,7 +5,7 @@
 #include "Classes/modules/SpellModule.h"
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/city/ExchangeCodeTip.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
+#include "Classes/ui/kit/Answer.h"
 #include "cscommon/tables/ShopTables.h"
 
 namespace {
@@ -27,10 +27,11 @@ void GiftCodes::submit(std::string_view text) {
   SpellModule::instance()->clearExchangeCodeAnswer();
   PlayerModule::instance()->setExchangeGiftError(kNoError);
   m_textRequest = 0;
+  m_checkRequest = 0;
   m_pending = true;
   if (const std::optional<int> code = findCode(text)) {
     m_excodeid = *code;
-    SpellModule::instance()->requestExchangeCode(m_excodeid, SpellModule::CodeStep::Check);
+    check();
   } else {
     m_textRequest = PlayerModule::instance()->requestExchangeGift(text);
   }
@@ -44,10 +45,14 @@ engine::Node* GiftCodes::poll(CallbackListener onTake) {
   if (answer >= kGood && answer <= kLastRefusal) {
     spells.clearExchangeCodeAnswer();
     m_pending = false;
+    m_checkRequest = 0;
     if (answer == kGood) return ExchangeCodeTip::create(m_excodeid, std::move(onTake));
     PlayerModule::showExchangeGiftError(answer);
     return nullptr;
   }
+
+  // A check takes nothing, so one whose answer a cut link took is asked again.
+  if (answerOf(m_checkRequest) == Answer::ReplyLost) check();
 
   PlayerModule& player = *PlayerModule::instance();
   const SCExchangeGiftWraper reply = player.getExchangeGiftCallInfo();
@@ -56,12 +61,20 @@ engine::Node* GiftCodes::poll(CallbackListener onTake) {
     m_pending = false;
     return ExchangeCodeTip::create(reply);
   }
-  // Any other answer to a code sent as text has shown its tip on arrival, and ends the wait.
-  if (m_textRequest != 0 && !WaitRequestLayer::isRequestInProcess(m_textRequest)) {
+  // Any other answer to a code sent as text has shown its tip on arrival, and ends the wait. One
+  // that a cut link took may have granted the gift, which only the pack can show now.
+  const Answer textAnswer = answerOf(m_textRequest);
+  if (textAnswer == Answer::Replied || textAnswer == Answer::ReplyLost) {
     player.setExchangeGiftError(kNoError);
     m_pending = false;
+    if (textAnswer == Answer::ReplyLost) showResultInPack();
   }
   return nullptr;
+}
+
+void GiftCodes::check() {
+  m_checkRequest =
+      SpellModule::instance()->requestExchangeCode(m_excodeid, SpellModule::CodeStep::Check);
 }
 
 void GiftCodes::take() const {

@@ -31,8 +31,12 @@ class GiftCodes {
  private:
   static constexpr int kNoCode = -1;
 
+  void check();
+
   bool m_pending = false;
   int m_excodeid = kNoCode;
   /// The request of a code that went as text, or 0.
   uint16_t m_textRequest = 0;
+  /// The check of a code of the tables, until it is answered, or 0.
+  uint16_t m_checkRequest = 0;
 };
