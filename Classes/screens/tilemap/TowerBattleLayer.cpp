@@ -7,8 +7,8 @@
 #include "Classes/modules/TrialTowerModule.h"
 #include "Classes/screens/battle/BattleFieldLayer.h"
 #include "Classes/screens/tilemap/MapMode.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/prize/BattleResultWindow.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Audio.h"
 
 using namespace engine;
@@ -86,7 +86,14 @@ void TowerBattleLayer::awaitPrize(float seconds) {
     return showResult(BattleResultWindow::createVictory(
         prize, [this] { menuEndEvent(); }, BattleResultWindow::Host::TileMap));
   }
-  if (WaitRequestLayer::isRequestInProcess(m_report)) return;
+  const Answer answer = answerOf(m_report);
+  if (answer == Answer::Pending) return;
+  if (answer == Answer::ReplyLost) {
+    // The server took the victory, and its prize is in the player state, but not here to show.
+    m_win = true;
+    m_phase = Phase::Finished;
+    return showResultInPack();
+  }
   m_secondsSinceAnswer += seconds;
   // The server refused the victory, or its prize is lost: the monster stays.
   if (m_secondsSinceAnswer >= kPrizeGraceSeconds) m_phase = Phase::Finished;
