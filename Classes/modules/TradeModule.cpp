@@ -116,7 +116,22 @@ void TradeModule::buyItem_Return(const SCBuyInShopWraper& reply) {
       CommonshopTable::instance()->getCommonshopElement(static_cast<int>(reply.BuyID));
   if (!goods.valid) return;
   if (reply.Error != ShopError::None) return showRefusal(reply.Error);
+  showBought(goods);
+}
 
+TradeModule::Mark TradeModule::markPurchase(int shopId) const {
+  const LogicPlayer& player = *LogicPlayer::instance();
+  return {shopId, player.MoneyDiamond, player.BGetFirstRechargePack};
+}
+
+void TradeModule::showLostReply(const Mark& before) {
+  const CommonshopElement& goods = CommonshopTable::instance()->getCommonshopElement(before.shopId);
+  const Mark now = markPurchase(before.shopId);
+  const bool agreed = now.diamonds < before.diamonds || now.claimedPacks != before.claimedPacks;
+  if (goods.valid && agreed) showBought(goods);
+}
+
+void TradeModule::showBought(const CommonshopElement& goods) {
   showReceived(itemsOf(goods));
   if (goods.goodtype == GoodType::Pack) announcePack(goods);
 }

@@ -27,6 +27,18 @@ class TradeModule : public Module<TradeModule> {
   int buyItemInShop(int shopId);
   int getPackInShop(int shopId) { return buyItemInShop(shopId); }
 
+  /// What the player state holds before a purchase or claim of the shop goes out, so that the
+  /// server's agreement can be told from the state when a cut link takes the reply.
+  struct Mark {
+    int shopId;
+    int64_t diamonds;
+    int64_t claimedPacks;
+  };
+  Mark markPurchase(int shopId) const;
+  /// Once the purchase has been answered without its reply: tells the player what the reply
+  /// would have, if the state says that the server agreed.
+  void showLostReply(const Mark& before);
+
   /// Whether the pack has been claimed.
   bool IsGet(int packId) const;
   Packs::NoviceStatus Get7DaysPackStatus(int packId) const;
@@ -42,6 +54,7 @@ class TradeModule : public Module<TradeModule> {
 
  private:
   void buyItem_Return(const SCBuyInShopWraper& reply);
+  void showBought(const CommonshopElement& goods);
   void announcePack(const CommonshopElement& goods);
 
   std::weak_ptr<ShopPage> m_shop;

@@ -8,6 +8,7 @@
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/goods/GetGoodsTipsLayer.h"
+#include "Classes/ui/goods/ShopPurchase.h"
 #include "Classes/ui/servant/ServantLook.h"
 #include "cscommon/lookups/Packs.h"
 #include "cscommon/tables/ItemTables.h"
@@ -94,7 +95,7 @@ void GetFirstRechargePackLayer::showButtons() {
 
 void GetFirstRechargePackLayer::menuBtnEvent(std::string_view button) {
   if (button == "dybtn_get") {
-    TradeModule::instance()->getPackInShop(kPackInShop);
+    buyInShop(*this, kPackInShop);
   } else {
     addChild(Screens::topUp(), kTopUpZ);
   }

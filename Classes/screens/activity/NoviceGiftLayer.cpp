@@ -6,6 +6,7 @@
 
 #include "Classes/modules/TradeModule.h"
 #include "Classes/ui/goods/HoldTip.h"
+#include "Classes/ui/goods/ShopPurchase.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/tables/ItemTables.h"
 
@@ -82,7 +83,7 @@ void NoviceGiftLayer::showStates() {
 void NoviceGiftLayer::claim(int packId) {
   const CommonshopElement* goods = shopRowOf(packId);
   if (!goods) return;
-  whenAnswered(TradeModule::instance()->getPackInShop(goods->shop_id), [this] { showStates(); });
+  buyInShop(*this, goods->shop_id, [this] { showStates(); });
 }
 
 void NoviceGiftLayer::menuCloseEvent() {

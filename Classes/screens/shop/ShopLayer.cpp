@@ -6,6 +6,7 @@
 #include "Classes/screens/shop/BuyGoodsTipsLayer.h"
 #include "Classes/ui/goods/DiamondCheck.h"
 #include "Classes/ui/goods/GetGoodsTipsLayer.h"
+#include "Classes/ui/goods/ShopPurchase.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/lookups/Packs.h"
 
@@ -136,11 +137,11 @@ void ShopLayer::menuSelectGoodsEvent(SHOPTYPE shopType, size_t index) {
 void ShopLayer::makesure(Node* box) {
   if (!UITipLayer::isOk(box)) return;
   if (!DiamondCheck::affords(goodsOf(m_selection).diamond_num)) return;
-  m_buyResult = TradeModule::instance()->buyItemInShop(m_selection);
+  m_buyResult = buyInShop(*this, m_selection);
 }
 
 void ShopLayer::OnClickGet(Node* box) {
-  if (UITipLayer::isOk(box)) TradeModule::instance()->getPackInShop(m_selection);
+  if (UITipLayer::isOk(box)) buyInShop(*this, m_selection);
 }
 
 void ShopLayer::menuCloseEvent() {

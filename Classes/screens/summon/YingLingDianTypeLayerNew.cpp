@@ -7,6 +7,7 @@
 #include "Classes/screens/summon/YingLingDianTenLayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/boxes/UITipLayer.h"
+#include "Classes/ui/goods/ShopPurchase.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/root/GameMainScene.h"
@@ -217,7 +218,7 @@ void YingLingDianTypeLayerNew::makesure(Node* dialog) {
   if (row.goodtype == kItem && UIUtil::getItemSlot(row.item_id) < 0) {
     return ShowErrorTextYingLing();
   }
-  TradeModule::instance()->buyItemInShop(m_shopRow);
+  buyInShop(*this, m_shopRow);
 }
 
 void YingLingDianTypeLayerNew::notifyBuyDiamondEvent(Node* tip) {

@@ -22,14 +22,7 @@ void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void()> then) {
 }
 
 void LayoutLayer::whenAnswered(int sequenceNumber, std::function<void(Answer)> then) {
-  if (sequenceNumber <= 0) return;
-  const auto poll = std::make_shared<TimerId>();
-  *poll = everyFrame([this, poll, sequenceNumber, then = std::move(then)] {
-    const Answer answer = answerOf(sequenceNumber);
-    if (answer == Answer::Pending) return;
-    cancel(*poll);
-    then(answer);
-  });
+  ::whenAnswered(*this, sequenceNumber, std::move(then));
 }
 
 void LayoutLayer::onPaidTap(const Layout& layout, std::string_view name,
