@@ -31,6 +31,7 @@ class CorpMemberUI : public CorpsTabLayer {
   void onListScroll(engine::ScrollEvent event);
   void updateRows();
   void addRow(const PBCorpsMemberWraper& member, const SCPlayerInfoWraper& info);
+  void askAgainForMissingRows(int wanted);
 
   MemberItemUI* rowOf(uint32_t id) const;
   bool isListed(uint32_t id) const;
@@ -45,6 +46,7 @@ class CorpMemberUI : public CorpsTabLayer {
   uint32_t m_corpsId = 0;
   InfoState m_infoState = InfoState::WaitingForDetail;
   uint16_t m_detailRequest = 0;
+  bool m_detailAskedAgain = false;
   bool m_ownJobFound = false;
   bool m_headPending = true;
   std::vector<uint32_t> m_listedIds;
@@ -54,6 +56,8 @@ class CorpMemberUI : public CorpsTabLayer {
   int m_pagesRequested = 0;
   RowState m_rowState = RowState::Idle;
   int m_rowsBuilt = 0;
+  int m_lastInfoRequest = 0;
+  bool m_rowsAskedAgain = false;
   std::vector<engine::Ref<MemberItemUI>> m_rows;
   std::vector<uint32_t> m_selection;
   uint16_t m_leaveRequest = 0;

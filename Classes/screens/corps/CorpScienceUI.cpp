@@ -160,6 +160,8 @@ void CorpScienceUI::updateDonation() {
   if (WaitRequestLayer::isRequestInProcess(m_donationRequest)) return;
   m_detail = CorpsModule::instance()->getCorpsData(static_cast<uint32_t>(player().CorpsId));
   const int skill = m_selected;
+  // The synced sciences hold the donation's outcome, also when a cut link took the detail.
+  m_detail.Skill[skill] = player().getCorpsSkills(skill);
   ScienceItemUI& row = *m_rows[skill];
   const int level = m_detail.Skill[skill].Level;
   row.setLevel(level);

@@ -83,6 +83,10 @@ void CorpsBgUI::updateList(float seconds) {
       answered ? corps().getCorpsDataBase(m_page) : std::vector<PBCorpsDataBaseWraper>{};
   if (!heads.empty()) {
     addPage(heads);
+  } else if (answered && !m_pageAskedAgain) {
+    // A cut link took the page after the server had sent it: it is asked for once more.
+    m_pageAskedAgain = true;
+    askForPage();
   } else if (m_listTimer >= kPageGiveUpSeconds) {
     m_listState = ListState::Idle;
     m_listTimer = 0;
@@ -104,6 +108,7 @@ void CorpsBgUI::addPage(const std::vector<PBCorpsDataBaseWraper>& heads) {
     m_containers.emplace_back(container);
   }
   ++m_page;
+  m_pageAskedAgain = false;
   m_listState = ListState::Shown;
 }
 
@@ -199,6 +204,9 @@ void CorpsBgUI::answerCreation() {
   switch (corps().getCreateResult()) {
     case CorpsModule::kNameTaken: showBox(uiText("jun_tuan_ming_cheng_chong_fu")); break;
     case CorpsModule::kFounded: GameMainScene::switchActiveLayer(CorpMemberUI::create()); break;
-    default: break;
+    default:
+      // No result came, as when a cut link took it: the synced corps tells whether it was founded.
+      if (isInCorps()) GameMainScene::switchActiveLayer(CorpMemberUI::create());
+      break;
   }
 }
