@@ -254,10 +254,7 @@ std::string TalkManageLayer::nameOf(int64_t id) const {
 void TalkManageLayer::nameCallBack(int64_t id) {
   if (id == carried(playerId())) return;
   // Only a request that went out makes the card awaited.
-  if (FriendModule::instance()->requestPlayerInfo(static_cast<uint32_t>(id)) ==
-      FriendModule::kNotSent) {
-    return;
-  }
+  if (!m_infoAsks.ask(static_cast<uint32_t>(id))) return;
   m_cardWanted = id;
   m_cardPending = true;
 }
@@ -266,7 +263,9 @@ void TalkManageLayer::updatePopInfo() {
   if (m_cooldown > 0) --m_cooldown;
   if (!m_cardPending) return;
   const auto isWanted = [this](int64_t id) { return id == m_cardWanted; };
-  if (const auto info = popWantedPlayerInfo(isWanted)) showCard(*info);
+  if (const auto info = popWantedPlayerInfo(isWanted)) return showCard(*info);
+  m_infoAsks.askAgainForMissing(
+      [this](uint32_t id) { return m_cardPending && id == static_cast<uint32_t>(m_cardWanted); });
 }
 
 void TalkManageLayer::showCard(const SCPlayerInfoWraper& info) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/ui/kit/LayoutLayer.h"
+#include "Classes/ui/kit/PlayerInfoAsks.h"
 #include "cscommon/protocol/Replies.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ class TalkManageLayer : public LayoutLayer {
   int64_t m_cardPlayer = 1;
   /// The player whose card was asked for, while it is awaited.
   int64_t m_cardWanted = 0;
+  PlayerInfoAsks m_infoAsks;
   bool m_cardPending = false;
   engine::Weak<engine::Node> m_card;
 

@@ -131,11 +131,8 @@ void CorpMemberUI::requestMemberPage() {
   const int first = CorpsRules::kMembersPerPage * m_pagesRequested;
   const int end =
       std::min(first + CorpsRules::kMembersPerPage, static_cast<int>(m_listedIds.size()));
-  for (int i = first; i < end; ++i) {
-    m_lastInfoRequest = FriendModule::instance()->requestPlayerInfo(m_listedIds[i]);
-  }
+  for (int i = first; i < end; ++i) m_infoAsks.ask(m_listedIds[i]);
   ++m_pagesRequested;
-  m_rowsAskedAgain = false;
 }
 
 void CorpMemberUI::onListScroll(ScrollEvent event) {
@@ -157,7 +154,10 @@ void CorpMemberUI::updateRows() {
   if (m_rowsBuilt < wanted) {
     const auto info = popWantedPlayerInfo(
         [this](int64_t id) { return isListed(lowWord(id)) && rowOf(lowWord(id)) == nullptr; });
-    if (!info) return askAgainForMissingRows(wanted);
+    if (!info) {
+      return m_infoAsks.askAgainForMissing(
+          [this](uint32_t id) { return isListed(id) && rowOf(id) == nullptr; });
+    }
     const auto member = std::ranges::find(m_listedIds, lowWord(info->PlayerID));
     addRow(m_listedMembers[member - m_listedIds.begin()], *info);
   }
@@ -180,20 +180,6 @@ void CorpMemberUI::addRow(const PBCorpsMemberWraper& member, const SCPlayerInfoW
   m_rows.emplace_back(row);
   if (const std::string head = headOf(info); !head.empty()) row->loadHeadShow(head);
   ++m_rowsBuilt;
-}
-
-void CorpMemberUI::askAgainForMissingRows(int wanted) {
-  // A cut link can take infos that the server had sent: once every info asked for has been
-  // answered, those still missing are asked for once more.
-  if (m_rowsAskedAgain ||
-      WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(m_lastInfoRequest))) {
-    return;
-  }
-  m_rowsAskedAgain = true;
-  for (int i = 0; i < wanted; ++i) {
-    if (rowOf(m_listedIds[i]) != nullptr) continue;
-    m_lastInfoRequest = FriendModule::instance()->requestPlayerInfo(m_listedIds[i]);
-  }
 }
 
 MemberItemUI* CorpMemberUI::rowOf(uint32_t id) const {

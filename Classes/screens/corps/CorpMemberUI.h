@@ -5,6 +5,7 @@
 
 #include "Classes/screens/corps/CorpsTabLayer.h"
 #include "Classes/screens/corps/MemberItemUI.h"
+#include "Classes/ui/kit/PlayerInfoAsks.h"
 #include "cscommon/protocol/Replies.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -31,7 +32,6 @@ class CorpMemberUI : public CorpsTabLayer {
   void onListScroll(engine::ScrollEvent event);
   void updateRows();
   void addRow(const PBCorpsMemberWraper& member, const SCPlayerInfoWraper& info);
-  void askAgainForMissingRows(int wanted);
 
   MemberItemUI* rowOf(uint32_t id) const;
   bool isListed(uint32_t id) const;
@@ -56,8 +56,7 @@ class CorpMemberUI : public CorpsTabLayer {
   int m_pagesRequested = 0;
   RowState m_rowState = RowState::Idle;
   int m_rowsBuilt = 0;
-  int m_lastInfoRequest = 0;
-  bool m_rowsAskedAgain = false;
+  PlayerInfoAsks m_infoAsks;
   std::vector<engine::Ref<MemberItemUI>> m_rows;
   std::vector<uint32_t> m_selection;
   uint16_t m_leaveRequest = 0;

@@ -132,14 +132,14 @@ void FriendListUILayer::FetchInitFriendInfo() {
   if (m_friendRows.size() >= m_friends.size()) return;
   std::ranges::sort(m_friends, &FriendListUILayer::cmp);
   for (const PBFriendDataWraper& entry : m_friends | std::views::take(kInfosAtATime)) {
-    FriendModule::instance()->requestPlayerInfo(lowHalf(entry.Id));
+    m_infoAsks.ask(lowHalf(entry.Id));
   }
 }
 
 void FriendListUILayer::FetchInitApplyInfo() {
   if (m_requestRows.size() >= m_requests.size()) return;
   for (const int64_t id : m_requests | std::views::take(kInfosAtATime)) {
-    FriendModule::instance()->requestPlayerInfo(lowHalf(id));
+    m_infoAsks.ask(lowHalf(id));
   }
 }
 
@@ -150,7 +150,7 @@ void FriendListUILayer::freshFriendList() {
   for (const PBFriendDataWraper& entry : m_friends) {
     if (asked == kInfosAtATime) break;
     if (m_friendRows.contains(entry.Id)) continue;
-    FriendModule::instance()->requestPlayerInfo(lowHalf(entry.Id));
+    m_infoAsks.ask(lowHalf(entry.Id));
     ++asked;
   }
 }
@@ -162,7 +162,7 @@ void FriendListUILayer::freshApplyList() {
   for (const int64_t id : m_requests) {
     if (asked == kInfosAtATime) break;
     if (m_requestRows.contains(id)) continue;
-    FriendModule::instance()->requestPlayerInfo(lowHalf(id));
+    m_infoAsks.ask(lowHalf(id));
     ++asked;
   }
 }
@@ -176,8 +176,21 @@ void FriendListUILayer::updateInfo() {
     return listed && !rows.contains(id);
   };
   const size_t polls = isRequests ? m_requests.size() : m_friends.size();
+  bool took = false;
   for (size_t poll = 0; poll < polls; ++poll) {
-    if (const auto info = popWantedPlayerInfo(isWanted)) addRow(*info);
+    if (const auto info = popWantedPlayerInfo(isWanted)) {
+      addRow(*info);
+      took = true;
+    }
+  }
+  if (!took) {
+    m_infoAsks.askAgainForMissing([&](uint32_t id) {
+      const auto missing = [&](int64_t listed) {
+        return lowHalf(listed) == id && !rows.contains(listed);
+      };
+      return isRequests ? std::ranges::any_of(m_requests, missing)
+                        : std::ranges::any_of(m_friends, missing, &PBFriendDataWraper::Id);
+    });
   }
   m_layout.setText("dylab_frieng_num", m_friends.size());
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/screens/friends/FriendWidget.h"
 #include "Classes/ui/kit/LayoutLayer.h"
+#include "Classes/ui/kit/PlayerInfoAsks.h"
 #include "cscommon/protocol/Records.h"
 
 /// The friends screen. On its first tab the player gives friends stamina and fetches what they
@@ -54,6 +55,7 @@ class FriendListUILayer : public LayoutLayer {
   std::vector<int64_t> m_requests;
   Rows m_friendRows;
   Rows m_requestRows;
+  PlayerInfoAsks m_infoAsks;
   int m_friendLimit = 0;
   Tab m_tab = Tab::Friends;
   engine::Vec2 m_activeLabelPlace;
