@@ -28,8 +28,8 @@ ErrorCode ArenaModule::initialize() {
                       &ArenaModule::msgCompetitivePlayerInfo, &ArenaModule::msgArenaPlayerInfo);
 }
 
-void ArenaModule::arenaChallengeStrong(int platform, const PBBattleArrayWraper& array) {
-  send(CSArenaChallengeWraper{.Type = platform, .BattleArray = array});
+int ArenaModule::arenaChallengeStrong(int platform, const PBBattleArrayWraper& array) {
+  return send(CSArenaChallengeWraper{.Type = platform, .BattleArray = array});
 }
 
 int ArenaModule::ehance(int type) {

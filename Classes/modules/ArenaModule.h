@@ -16,7 +16,7 @@ class ArenaModule : public Module<ArenaModule> {
 
   ErrorCode initialize() override;
 
-  void arenaChallengeStrong(int platform, const PBBattleArrayWraper& array);
+  int arenaChallengeStrong(int platform, const PBBattleArrayWraper& array);
   /// A boost after the end of the running period starts a new one.
   int ehanceArenaLife();
   int ehanceArenaAtk();

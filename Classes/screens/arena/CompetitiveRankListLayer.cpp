@@ -119,6 +119,28 @@ void CompetitiveRankListLayer::update() {
     showCard(card);
     m_playerSlot = kNone;
   }
+  askAgainIfLost();
+}
+
+void CompetitiveRankListLayer::askAgainIfLost() {
+  // A cut link can take a reply that the server had sent: the list, a challenge's look-up and a
+  // card are asked for once more, and then given up. None of them costs anything.
+  const auto lost = [](int request) { return request != kNone && !isPending(request); };
+  if (lost(m_listRequest)) {
+    m_listRequest = m_listAskedAgain ? kNone : RankModule::instance()->CompetitiveListAsk();
+    m_listAskedAgain = true;
+  }
+  if (lost(m_challengeLookUp)) {
+    m_challengeLookUp = m_challengeAskedAgain
+                            ? kNone
+                            : ArenaModule::instance()->requestCompetitivePlayerInfo(m_challenged);
+    m_challengeAskedAgain = true;
+  }
+  if (m_cardPlayer != 0 && lost(m_playerSlot)) {
+    m_playerSlot =
+        m_cardAskedAgain ? kNone : ArenaModule::instance()->requestPlayerInfo(m_cardPlayer);
+    m_cardAskedAgain = true;
+  }
 }
 
 void CompetitiveRankListLayer::showList(const std::vector<SCRankInfoWraper>& entries) {
@@ -148,6 +170,7 @@ void CompetitiveRankListLayer::updateTime() {
   } else {
     if (m_playerSlot == kNone)
       m_playerSlot = PlayerModule::instance()->requestAddCompetitiveScore();
+    m_cardPlayer = 0;
     m_layout.setText("dylab_time", Countdown::withEmptyHours(0));
   }
   const int challengeIn = clampedToInt(int64_t{option(Option::LadderCooldownSeconds)} +
@@ -166,10 +189,14 @@ void CompetitiveRankListLayer::challenge(uint32_t playerId) {
     return GameMainScene::showTips(uiText("nin_de_tiao_zhan_ci_shu_da_dao_shang_xian"));
   }
   m_challengeLookUp = ArenaModule::instance()->requestCompetitivePlayerInfo(playerId);
+  m_challenged = playerId;
+  m_challengeAskedAgain = false;
 }
 
 void CompetitiveRankListLayer::lookUp(uint32_t playerId) {
   m_playerSlot = ArenaModule::instance()->requestPlayerInfo(playerId);
+  m_cardPlayer = playerId;
+  m_cardAskedAgain = false;
 }
 
 void CompetitiveRankListLayer::showCard(const SCArenaPlayerInfoWraper& info) {

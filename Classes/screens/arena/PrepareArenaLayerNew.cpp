@@ -196,6 +196,12 @@ void PrepareArenaLayerNew::showHold() {
 
 void PrepareArenaLayerNew::takeReport() {
   ArenaModule& arena = *ArenaModule::instance();
+  if (m_challengeSent && !arena.battleIsBack() &&
+      !WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(m_challengeRequest))) {
+    // A cut link took the report that the battle needs; the server counted the challenge.
+    m_challengeSent = false;
+    return GameMainScene::showTips(uiText("lian_jie_duan_kai_wei_neng_kai_zhan"));
+  }
   if (!m_challengeSent || !arena.battleIsBack()) return;
   if (SCBattleReportDetailWraper report; arena.getBattleReport(report)) {
     if (report.ArenaIsBattle != 0) {
@@ -223,7 +229,7 @@ void PrepareArenaLayerNew::challenge() {
 
 void PrepareArenaLayerNew::sendChallenge() {
   m_challengeSent = true;
-  ArenaModule::instance()->arenaChallengeStrong(m_selected, activeLineUp());
+  m_challengeRequest = ArenaModule::instance()->arenaChallengeStrong(m_selected, activeLineUp());
 }
 
 void PrepareArenaLayerNew::buyChallenge() {

@@ -38,6 +38,7 @@ class PrepareArenaLayerNew : public LayoutLayer {
   int m_selected;
   std::vector<float> m_cooldowns;
   bool m_challengeSent = false;
+  int m_challengeRequest = 0;
   int m_heldShown = -1;
   int m_checkOut = 0;
   std::string m_buttonTitle;

@@ -7,6 +7,7 @@
 #include "Classes/screens/arena/ArenaRules.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "Classes/ui/root/WaitRequestLayer.h"
 #include "cscommon/tables/WorldTables.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr size_t kRowsPerPull = 4;
+constexpr float kPollSeconds = 0.2f;
 constexpr int kUnranked = 0;
 constexpr int64_t kEmptyEntry = -1;
 constexpr std::string_view kBrightTab = "cocosui/label_1_2.png";
@@ -47,7 +49,7 @@ bool RankListLayer::init() {
   m_layout.setText("dylab_viplv", player().VipLevel);
   m_layout.onTap("dyimg_cost", [this] {
     if (!m_atkShown) return;
-    if (m_cost.rows.empty()) RankModule::instance()->Top50ListAsk(RankModule::kDiamonds);
+    if (m_cost.rows.empty()) ask(m_cost);
     setShowAtkRankList(false);
   });
   m_layout.onTap("dyimg_atk", [this] {
@@ -57,8 +59,9 @@ bool RankListLayer::init() {
   m_costCaption = m_layout.get("dylab_cost").position();
   m_layout.onTap("dybtn_close", [this] { close(); });
 
-  RankModule::instance()->Top50ListAsk(RankModule::kFightPower);
+  ask(m_atk);
   setShowAtkRankList(true);
+  every(kPollSeconds, [this] { askAgainIfLost(); });
   return true;
 }
 
@@ -97,6 +100,7 @@ void RankListLayer::fetchInitAtkRankList(const SCTop50ListReplyWraper& reply) {
 }
 
 void RankListLayer::fill(Board& board, const SCTop50ListReplyWraper& reply) {
+  board.filled = true;
   board.entries.clear();
   board.rows.clear();
   board.list->clear();
@@ -130,6 +134,23 @@ void RankListLayer::loadMore(Board& board) {
     addRow(board, entry);
     ++added;
   }
+}
+
+void RankListLayer::ask(Board& board) {
+  const bool atk = &board == &m_atk;
+  board.request =
+      RankModule::instance()->Top50ListAsk(atk ? RankModule::kFightPower : RankModule::kDiamonds);
+}
+
+void RankListLayer::askAgainIfLost() {
+  // A cut link can take a list that the server had sent: the board in view asks once more.
+  Board& board = m_atkShown ? m_atk : m_cost;
+  if (board.filled || board.askedAgain || board.request <= 0 ||
+      WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(board.request))) {
+    return;
+  }
+  board.askedAgain = true;
+  ask(board);
 }
 
 void RankListLayer::close() {

@@ -24,11 +24,16 @@ class RankListLayer : public LayoutLayer, public RankPage {
     engine::ListView* list = nullptr;
     std::vector<SCRankInfoWraper> entries;
     std::vector<RankElement> rows;
+    int request = 0;
+    bool filled = false;
+    bool askedAgain = false;
   };
 
   void fill(Board& board, const SCTop50ListReplyWraper& reply);
   void addRow(Board& board, const SCRankInfoWraper& entry);
   void loadMore(Board& board);
+  void ask(Board& board);
+  void askAgainIfLost();
   void showOwnValues();
   void close();
 
