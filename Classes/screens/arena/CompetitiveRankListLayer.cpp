@@ -11,6 +11,7 @@
 #include "Classes/screens/arena/CompetitiveScoreExchangeLayer.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/goods/Countdown.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
@@ -124,22 +125,14 @@ void CompetitiveRankListLayer::update() {
 
 void CompetitiveRankListLayer::askAgainIfLost() {
   // A cut link can take a reply that the server had sent: the list, a challenge's look-up and a
-  // card are asked for once more, and then given up. None of them costs anything.
-  const auto lost = [](int request) { return request != kNone && !isPending(request); };
-  if (lost(m_listRequest)) {
-    m_listRequest = m_listAskedAgain ? kNone : RankModule::instance()->CompetitiveListAsk();
-    m_listAskedAgain = true;
-  }
+  // card are asked for again. None of them costs anything.
+  const auto lost = [](int request) { return answerOf(request) == Answer::ReplyLost; };
+  if (lost(m_listRequest)) m_listRequest = RankModule::instance()->CompetitiveListAsk();
   if (lost(m_challengeLookUp)) {
-    m_challengeLookUp = m_challengeAskedAgain
-                            ? kNone
-                            : ArenaModule::instance()->requestCompetitivePlayerInfo(m_challenged);
-    m_challengeAskedAgain = true;
+    m_challengeLookUp = ArenaModule::instance()->requestCompetitivePlayerInfo(m_challenged);
   }
   if (m_cardPlayer != 0 && lost(m_playerSlot)) {
-    m_playerSlot =
-        m_cardAskedAgain ? kNone : ArenaModule::instance()->requestPlayerInfo(m_cardPlayer);
-    m_cardAskedAgain = true;
+    m_playerSlot = ArenaModule::instance()->requestPlayerInfo(m_cardPlayer);
   }
 }
 
@@ -190,13 +183,11 @@ void CompetitiveRankListLayer::challenge(uint32_t playerId) {
   }
   m_challengeLookUp = ArenaModule::instance()->requestCompetitivePlayerInfo(playerId);
   m_challenged = playerId;
-  m_challengeAskedAgain = false;
 }
 
 void CompetitiveRankListLayer::lookUp(uint32_t playerId) {
   m_playerSlot = ArenaModule::instance()->requestPlayerInfo(playerId);
   m_cardPlayer = playerId;
-  m_cardAskedAgain = false;
 }
 
 void CompetitiveRankListLayer::showCard(const SCArenaPlayerInfoWraper& info) {

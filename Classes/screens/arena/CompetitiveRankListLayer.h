@@ -26,13 +26,10 @@ class CompetitiveRankListLayer : public LayoutLayer {
   void askAgainIfLost();
 
   int m_listRequest = -1;
-  bool m_listAskedAgain = false;
   int m_challengeLookUp = -1;
   uint32_t m_challenged = 0;
-  bool m_challengeAskedAgain = false;
   /// The player whose card `m_playerSlot` looks up; 0 for a score grant.
   uint32_t m_cardPlayer = 0;
-  bool m_cardAskedAgain = false;
   /// A card's look-up or a score grant: one at a time.
   int m_playerSlot = -1;
   int m_ownRow = 0;

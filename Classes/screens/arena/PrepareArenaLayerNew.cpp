@@ -14,6 +14,7 @@
 #include "Classes/ui/goods/Countdown.h"
 #include "Classes/ui/goods/DiamondCheck.h"
 #include "Classes/ui/goods/VipUtill.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
@@ -197,7 +198,7 @@ void PrepareArenaLayerNew::showHold() {
 void PrepareArenaLayerNew::takeReport() {
   ArenaModule& arena = *ArenaModule::instance();
   if (m_challengeSent && !arena.battleIsBack() &&
-      !WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(m_challengeRequest))) {
+      answerOf(m_challengeRequest) == Answer::ReplyLost) {
     // A cut link took the report that the battle needs; the server counted the challenge.
     m_challengeSent = false;
     return GameMainScene::showTips(uiText("lian_jie_duan_kai_wei_neng_kai_zhan"));

@@ -6,8 +6,8 @@
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/arena/ArenaRules.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/root/GameMainScene.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
 #include "cscommon/tables/WorldTables.h"
 
 using namespace engine;
@@ -143,14 +143,9 @@ void RankListLayer::ask(Board& board) {
 }
 
 void RankListLayer::askAgainIfLost() {
-  // A cut link can take a list that the server had sent: the board in view asks once more.
+  // A cut link can take a list that the server had sent: the board in view asks again.
   Board& board = m_atkShown ? m_atk : m_cost;
-  if (board.filled || board.askedAgain || board.request <= 0 ||
-      WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(board.request))) {
-    return;
-  }
-  board.askedAgain = true;
-  ask(board);
+  if (!board.filled && answerOf(board.request) == Answer::ReplyLost) ask(board);
 }
 
 void RankListLayer::close() {

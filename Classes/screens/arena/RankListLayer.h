@@ -26,7 +26,6 @@ class RankListLayer : public LayoutLayer, public RankPage {
     std::vector<RankElement> rows;
     int request = 0;
     bool filled = false;
-    bool askedAgain = false;
   };
 
   void fill(Board& board, const SCTop50ListReplyWraper& reply);

@@ -264,7 +264,7 @@ void TalkManageLayer::updatePopInfo() {
   if (!m_cardPending) return;
   const auto isWanted = [this](int64_t id) { return id == m_cardWanted; };
   if (const auto info = popWantedPlayerInfo(isWanted)) return showCard(*info);
-  m_infoAsks.askAgainForMissing(
+  m_infoAsks.askAgainForLost(
       [this](uint32_t id) { return m_cardPending && id == static_cast<uint32_t>(m_cardWanted); });
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/screens/corps/CorpsLook.h"
 #include "Classes/screens/corps/CorpsRules.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "Classes/ui/servant/ServantLook.h"
@@ -72,9 +73,8 @@ void CorpMemberUI::updateInfo() {
       m_infoState = InfoState::Done;
     } else if (m_detail.BaseData.CorpsId != -1) {
       m_infoState = InfoState::CollectingMembers;
-    } else if (!m_detailAskedAgain) {
-      // A cut link took the detail after the server had sent it: it is asked for once more.
-      m_detailAskedAgain = true;
+    } else if (answerOf(m_detailRequest) == Answer::ReplyLost) {
+      // A cut link took the detail after the server had sent it: it is asked for again.
       m_detailRequest = corps().requestCorpsData(m_corpsId);
     }
     return;
@@ -155,7 +155,7 @@ void CorpMemberUI::updateRows() {
     const auto info = popWantedPlayerInfo(
         [this](int64_t id) { return isListed(lowWord(id)) && rowOf(lowWord(id)) == nullptr; });
     if (!info) {
-      return m_infoAsks.askAgainForMissing(
+      return m_infoAsks.askAgainForLost(
           [this](uint32_t id) { return isListed(id) && rowOf(id) == nullptr; });
     }
     const auto member = std::ranges::find(m_listedIds, lowWord(info->PlayerID));

@@ -46,7 +46,6 @@ class CorpMemberUI : public CorpsTabLayer {
   uint32_t m_corpsId = 0;
   InfoState m_infoState = InfoState::WaitingForDetail;
   uint16_t m_detailRequest = 0;
-  bool m_detailAskedAgain = false;
   bool m_ownJobFound = false;
   bool m_headPending = true;
   std::vector<uint32_t> m_listedIds;

@@ -8,6 +8,7 @@
 #include "Classes/screens/corps/CorpsRules.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/boxes/UITipLayer.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
@@ -83,9 +84,8 @@ void CorpsBgUI::updateList(float seconds) {
       answered ? corps().getCorpsDataBase(m_page) : std::vector<PBCorpsDataBaseWraper>{};
   if (!heads.empty()) {
     addPage(heads);
-  } else if (answered && !m_pageAskedAgain) {
-    // A cut link took the page after the server had sent it: it is asked for once more.
-    m_pageAskedAgain = true;
+  } else if (answerOf(m_pageRequest) == Answer::ReplyLost) {
+    // A cut link took the page after the server had sent it: it is asked for again.
     askForPage();
   } else if (m_listTimer >= kPageGiveUpSeconds) {
     m_listState = ListState::Idle;
@@ -108,7 +108,6 @@ void CorpsBgUI::addPage(const std::vector<PBCorpsDataBaseWraper>& heads) {
     m_containers.emplace_back(container);
   }
   ++m_page;
-  m_pageAskedAgain = false;
   m_listState = ListState::Shown;
 }
 

@@ -44,8 +44,6 @@ class CorpsBgUI : public LayoutLayer {
   ListState m_listState = ListState::Idle;
   float m_listTimer = 0;
   uint16_t m_pageRequest = 0;
-  /// The page was answered without its heads, and asked for once more.
-  bool m_pageAskedAgain = false;
 
   Layout m_namePanel;
   engine::TextField* m_field = nullptr;

@@ -184,7 +184,7 @@ void FriendListUILayer::updateInfo() {
     }
   }
   if (!took) {
-    m_infoAsks.askAgainForMissing([&](uint32_t id) {
+    m_infoAsks.askAgainForLost([&](uint32_t id) {
       const auto missing = [&](int64_t listed) {
         return lowHalf(listed) == id && !rows.contains(listed);
       };

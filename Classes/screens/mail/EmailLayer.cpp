@@ -7,10 +7,10 @@
 
 #include "Classes/modules/MailModule.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/root/GameMainScene.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
 #include "Classes/ui/servant/ServantLook.h"
 #include "cscommon/base/TextFormat.h"
 #include "cscommon/tables/ItemTables.h"
@@ -166,7 +166,6 @@ void EmailLayer::openEmail(int64_t id) {
   const SCMailWraper mail = module.getMail(id);
   if (mail.Id != id) {
     m_contentRequest = module.requestMail(id);
-    m_contentAskedAgain = m_contentAwaited && m_awaitedId == id;
     m_awaitedId = id;
     m_contentAwaited = true;
     return;
@@ -185,9 +184,8 @@ void EmailLayer::openEmail(int64_t id) {
 void EmailLayer::updateGetEmailContent() {
   if (m_contentAwaited && MailModule::instance()->getMail(m_awaitedId).Id == m_awaitedId) {
     openEmail(m_awaitedId);
-  } else if (m_contentAwaited && !m_contentAskedAgain &&
-             !WaitRequestLayer::isRequestInProcess(m_contentRequest)) {
-    // A cut link took the mail after the server had sent it: it is asked for once more.
+  } else if (m_contentAwaited && answerOf(m_contentRequest) == Answer::ReplyLost) {
+    // A cut link took the mail after the server had sent it: it is asked for again.
     openEmail(m_awaitedId);
   }
   // The removal runs once, for the mail that was shown when its button was pressed.

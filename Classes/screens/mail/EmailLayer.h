@@ -49,7 +49,6 @@ class EmailLayer : public LayoutLayer {
   int64_t m_removedId = -1;
   bool m_contentAwaited = false;
   uint16_t m_contentRequest = 0;
-  bool m_contentAskedAgain = false;
   bool m_removalPending = false;
   bool m_bagFull = false;
 };

@@ -3,26 +3,23 @@
 #include <algorithm>
 
 #include "Classes/modules/FriendModule.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
+#include "Classes/ui/kit/Answer.h"
 
 bool PlayerInfoAsks::ask(uint32_t id) {
   const int request = FriendModule::instance()->requestPlayerInfo(id);
   if (request == FriendModule::kNotSent) return false;
-  m_lastRequest = request;
-  m_askedAgain = false;
-  if (std::ranges::find(m_asked, id) == m_asked.end()) m_asked.push_back(id);
+  const auto asked = std::ranges::find(m_asked, id, &Asked::id);
+  if (asked != m_asked.end()) {
+    asked->request = request;
+  } else {
+    m_asked.push_back({id, request});
+  }
   return true;
 }
 
-void PlayerInfoAsks::askAgainForMissing(const std::function<bool(uint32_t id)>& isMissing) {
-  if (m_askedAgain || m_lastRequest <= 0 ||
-      WaitRequestLayer::isRequestInProcess(static_cast<uint16_t>(m_lastRequest))) {
-    return;
-  }
-  m_askedAgain = true;
-  for (const uint32_t id : m_asked) {
-    if (!isMissing(id)) continue;
-    const int request = FriendModule::instance()->requestPlayerInfo(id);
-    if (request != FriendModule::kNotSent) m_lastRequest = request;
+void PlayerInfoAsks::askAgainForLost(const std::function<bool(uint32_t id)>& isMissing) {
+  for (Asked& asked : m_asked) {
+    if (answerOf(asked.request) != Answer::ReplyLost || !isMissing(asked.id)) continue;
+    asked.request = FriendModule::instance()->requestPlayerInfo(asked.id);
   }
 }
