@@ -358,6 +358,27 @@ TEST_F(References, EveryTextKeyInTheSourcesHasAText) {
   }
 }
 
+// A key reaches the texts through many helpers, so any literal that begins with two syllables of
+// romanised words is taken for one: "nin_de_ti_li", not "dybtn_close". A prefix ends in "_".
+TEST_F(References, EveryTextKeyThatTheSourcesNameHasAText) {
+  const std::string syllable =
+      "(?:zh|ch|sh|[bpmfdtnlgkhjqxrzcsyw])?"
+      "(?:iang|iong|uang|ang|eng|ing|ong|ian|iao|uai|uan|ai|an|ao|ei|en|er|ia|ie|in|iu|ou|ua|ue|ui|"
+      "un|uo|ve|a|e|i|o|u|v)";
+  const std::regex literal("\"(" + syllable + "_" + syllable + "(?:_[a-z0-9!]+)*)\"");
+  auto keys = valuesOf({{"uitext", "ID"}});
+  keys.merge(valuesOf({{"functionopen", "FUNCTIONID"}}));
+  size_t named = 0;
+  for (const auto& file : fs::recursive_directory_iterator(kSources / "Classes")) {
+    if (!file.is_regular_file()) continue;
+    for (const auto& key : findAll(read(file), literal)) {
+      ++named;
+      EXPECT_TRUE(keys.contains(key)) << file << " names " << key;
+    }
+  }
+  EXPECT_GT(named, 200u);
+}
+
 // The packer merges the files, so one feature could reword another's text unnoticed.
 TEST_F(References, NoTextKeyIsDefinedTwice) {
   const std::regex row("\n([a-z][^,\n ]*),");
