@@ -182,6 +182,8 @@ void EmailLayer::openEmail(int64_t id) {
 }
 
 void EmailLayer::updateGetEmailContent() {
+  // A mailbox with nothing left to show closes, also one that opened on no mail at all.
+  if (m_mails.empty()) return close();
   if (m_contentAwaited && MailModule::instance()->getMail(m_awaitedId).Id == m_awaitedId) {
     openEmail(m_awaitedId);
   } else if (m_contentAwaited && answerOf(m_contentRequest) == Answer::ReplyLost) {
@@ -227,6 +229,7 @@ void EmailLayer::emailContent(const SCMailWraper& mail) {
 
   // A mail with attachments can only go by taking them.
   const bool hasAttachments = !attachments.empty();
+  m_layout.setVisible("dylab_attachments", hasAttachments);
   Widget& receive = m_layout.get("dybtn_receive");
   Widget& remove = m_layout.get("dybtn_cancel");
   receive.setEnabled(hasAttachments);

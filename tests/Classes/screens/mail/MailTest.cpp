@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/screens/mail/EmailLayer.h"
+#include "tests/Classes/ui/servant/ServantTest.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ TEST(Mailbox, ListsUnreadMailsFirstAndNewestFirst) {
   std::vector<int64_t> order;
   for (const PBMailItemWraper& mail : mails) order.push_back(mail.MailId);
   EXPECT_THAT(order, testing::ElementsAre(3, 5, 1, 2, 4));
+}
+
+using MailboxScreen = ServantTest;
+
+TEST_F(MailboxScreen, AMailboxWithNoMailToShowCloses) {
+  for (PBMailItemWraper& slot : player().Mail) slot.MailId = -1;
+  const engine::Weak<engine::Node> mailbox = add(EmailLayer::create());
+  run(0.3f);
+  EXPECT_EQ(mailbox.get(), nullptr);
 }
 
 }  // namespace
