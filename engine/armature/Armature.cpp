@@ -21,6 +21,8 @@ Armature* Armature::create(std::string_view file, std::string_view name) {
   return make<Armature>(ArmatureStore::find(file, name));
 }
 
+Armature* Armature::createPlaceholder() { return make<Armature>(ArmatureStore::placeholder()); }
+
 Armature::Armature(std::shared_ptr<const Skeleton> skeleton) : m_skeleton(std::move(skeleton)) {
   const Rect& box = m_skeleton->box;
   measureFromAnchor();

@@ -25,6 +25,8 @@ class Armature : public Node {
   static Armature* create(std::string_view name);
   /// Loads the file first. An empty name takes the file's first armature.
   static Armature* create(std::string_view file, std::string_view name);
+  /// The placeholder itself, for a figure that has no file to load, and without a report.
+  static Armature* createPlaceholder();
 
   explicit Armature(std::shared_ptr<const Skeleton> skeleton);
 

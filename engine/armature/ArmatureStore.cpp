@@ -47,11 +47,6 @@ LoadedFile& loaded(std::string_view file) {
   return *files().insert(files().begin(), std::move(fresh));
 }
 
-SkeletonPtr placeholder() {
-  return std::make_shared<const Skeleton>(Skeleton{
-      .box = {{-32, 0}, {64, 64}}, .movements = {{"placeholder", 0.5f}}, .isPlaceholder = true});
-}
-
 /// A file is named after its armature, so the damaged file's report has already told of this one.
 bool isInDamagedFile(std::string_view name) {
   return std::ranges::any_of(files(), [&](const LoadedFile& file) {
@@ -61,6 +56,11 @@ bool isInDamagedFile(std::string_view name) {
 }
 
 }  // namespace
+
+SkeletonPtr placeholder() {
+  return std::make_shared<const Skeleton>(Skeleton{
+      .box = {{-32, 0}, {64, 64}}, .movements = {{"placeholder", 0.5f}}, .isPlaceholder = true});
+}
 
 void load(std::string_view file) { loaded(file); }
 

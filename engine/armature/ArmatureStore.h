@@ -27,6 +27,8 @@ bool isLoaded(std::string_view file);
 std::shared_ptr<const Skeleton> find(std::string_view name);
 /// The same within one file, which is loaded first. An empty name stands for its first armature.
 std::shared_ptr<const Skeleton> find(std::string_view file, std::string_view name);
+/// What stands in for a missing armature: a box that completes every movement.
+std::shared_ptr<const Skeleton> placeholder();
 
 }  // namespace ArmatureStore
 }  // namespace engine

@@ -64,12 +64,8 @@ bool listsRandomEvents(int mapId) {
 engine::Armature* standingFigure(int fighterId) {
   const ModelElement& model = ServantLook::modelOfFighter(fighterId);
   engine::Armature* figure = ModelStage::createFigure(model);
-  if (!figure) {
-    figure = engine::Armature::create("char/.ExportJson", "");
-    figure->play("stand", engine::Armature::Repeat::Loop);
-  } else {
-    figure->play("stand", engine::Armature::Repeat::Loop);
-  }
+  if (!figure) figure = engine::Armature::createPlaceholder();
+  figure->play("stand", engine::Armature::Repeat::Loop);
   figure->setRotationY(0);
   figure->addChild(engine::Sprite::create(kShadow), -1);
   return figure;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "cscommon/tables/ServantTables.h"
+#include "engine/armature/ArmatureStore.h"
 #include "tests/Classes/player/PlayerTest.h"
 #include "tests/engine/TestStage.h"
 
@@ -82,6 +83,13 @@ TEST_F(TmxMapLayerTest, PlacesOnlyTheObjectsThatHaveACellAndARow) {
   EXPECT_EQ(grid.getCell(0, 1).type, CellType::Teleport);
   EXPECT_TRUE(grid.getCell(1, 0).blocked);
   EXPECT_FALSE(grid.getCell(2, 0).blocked);
+}
+
+TEST_F(TmxMapLayerTest, AMonsterWithoutAModelStandsAsThePlaceholderWithoutAFileToLoad) {
+  ASSERT_NE(open(mapFile(object(kRat, 2, 0))), nullptr);
+  EXPECT_THAT(engine::Content::reports(),
+              testing::Not(testing::Contains(testing::HasSubstr("char/"))));
+  EXPECT_FALSE(engine::ArmatureStore::isLoaded("char/.ExportJson"));
 }
 
 TEST_F(TmxMapLayerTest, ABeatenMonsterIsNotPlaced) {
