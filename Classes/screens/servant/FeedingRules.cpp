@@ -31,8 +31,8 @@ int goldCost(std::span<const PBPlayerServantCoreWraper> materials) {
 }
 
 Forecast forecast(const PBPlayerServantCoreWraper& target,
-                  std::span<const PBPlayerServantCoreWraper> materials, int playerLevel) {
-  const HeroElement& hero = ServantLook::heroOf(target.IdType);
+                  std::span<const PBPlayerServantCoreWraper> materials, int playerLevel,
+                  const StatPreview& stats) {
   Forecast result{.life = target.Life, .attack = target.Atk};
   int64_t pool = target.CurLevelExp;
   for (const auto& material : materials) pool += feedExperience(material);
@@ -42,9 +42,11 @@ Forecast forecast(const PBPlayerServantCoreWraper& target,
   result.level = walk.level;
   result.pool = walk.pool;
   result.beyond = walk.level > playerLevel;
-  const int levels = walk.level - target.Level;
-  result.life += hero.LVHP2 * levels;
-  result.attack += hero.LVATK2 * levels;
+  if (walk.level != target.Level) {
+    const PBPlayerServantCoreWraper grown = stats.grownTo(target, walk.level);
+    result.life = grown.Life;
+    result.attack = grown.Atk;
+  }
   const auto items = feedItems(ServantLook::modelOf(target.IdType).JOB, target.Level, walk.level);
   if (!items.empty() && items.front().id != -1) result.item = items.front();
   return result;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/servant/StatPreview.h"
 #include "cscommon/servant/Feeding.h"
 
 /// What feeding servants to a target would give, and which servants may be fed.
@@ -37,9 +38,11 @@ struct Forecast {
   std::optional<NeededItem> item;
 };
 
-/// The target fed on those materials; a place without a servant adds nothing.
+/// The target fed on those materials; a place without a servant adds nothing. Its life and attack
+/// are grown as the server grows them.
 Forecast forecast(const PBPlayerServantCoreWraper& target,
-                  std::span<const PBPlayerServantCoreWraper> materials, int playerLevel);
+                  std::span<const PBPlayerServantCoreWraper> materials, int playerLevel,
+                  const StatPreview& stats);
 
 /// The coins that feeding those materials costs.
 int goldCost(std::span<const PBPlayerServantCoreWraper> materials);

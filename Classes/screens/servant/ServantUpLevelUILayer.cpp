@@ -162,7 +162,6 @@ void ServantUpLevelUILayer::showServantInfo() {
   if (m_target < 0) return m_layout.setVisible("dypan_msg", false);
   m_layout.setVisible("dypan_msg", true);
   const PBPlayerServantCoreWraper target = player().getServantPack(m_target);
-  const HeroElement& hero = ServantLook::heroOf(target.IdType);
   const auto need = [&](int level) { return ServantUtil::getLevelUpExp(target.IdType, level); };
 
   if (m_materials.empty()) {
@@ -171,12 +170,15 @@ void ServantUpLevelUILayer::showServantInfo() {
     setServantCurrentMsg(
         target.Level, target.Atk, target.Life,
         need(target.Level) > 0 ? static_cast<double>(target.CurLevelExp) / need(target.Level) : 0);
-    setServantNextMsg(target.Level + 1, target.Atk + hero.LVATK2, target.Life + hero.LVHP2);
+    const PBPlayerServantCoreWraper next =
+        StatPreview(player(), m_target).grownTo(target, target.Level + 1);
+    setServantNextMsg(target.Level + 1, next.Atk, next.Life);
     m_layout.setVisible("dyimg_material_kuang", false);
     return;
   }
 
-  m_forecast = FeedingRules::forecast(target, materialRecords(), player().BaseLevel);
+  m_forecast = FeedingRules::forecast(target, materialRecords(), player().BaseLevel,
+                                      StatPreview(player(), m_target));
   if (m_forecast.level == target.Level) {
     m_layout.setVisible("dypan_fail", true);
     m_layout.setVisible("dypan_succeed", false);
@@ -250,7 +252,8 @@ void ServantUpLevelUILayer::upgrade() {
   const auto records = materialRecords();
   FeedingRules::Forecast now{.gold = FeedingRules::goldCost(records)};
   if (m_target >= 0 && !records.empty()) {
-    now = FeedingRules::forecast(player().getServantPack(m_target), records, player().BaseLevel);
+    now = FeedingRules::forecast(player().getServantPack(m_target), records, player().BaseLevel,
+                                 StatPreview(player(), m_target));
   }
   if (const auto refusal =
           FeedingRules::refusalToFeed(player(), m_target, m_materials.size(), now)) {

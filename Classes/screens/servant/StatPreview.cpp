@@ -30,6 +30,10 @@ StatPreview::StatPreview(const SyncedValues& player, int packIndex)
 Servant StatPreview::atLevel(Servant servant, int level) const {
   // After an advance the formula stops at the grade's limit by itself.
   if (servant.Tone == servant.initalTone) level = std::min(level, grade(servant.Tone).Level);
+  return grownTo(servant, level);
+}
+
+Servant StatPreview::grownTo(Servant servant, int level) const {
   for (const ServantStat& stat : kServantStats) {
     servant.*stat.value =
         wrappingSum(statAt(servant, stat, level, servant.Tone), servant.*stat.potential);

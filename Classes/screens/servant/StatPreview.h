@@ -13,8 +13,11 @@ class StatPreview {
   /// For the servant at that place of the pack: only the family's own has the family bonus.
   StatPreview(const SyncedValues& player, int packIndex);
 
-  /// These three give the servant with its stats and its fight power replaced.
+  /// These four give the servant with its stats and its fight power replaced.
   Servant atLevel(Servant servant, int level) const;
+  /// As the server grows a servant that is fed: each level adds its growth, also past the level
+  /// at which the level-up screen stops counting them.
+  Servant grownTo(Servant servant, int level) const;
   Servant atNextLevel(const Servant& servant) const;
   /// Leaves the potential out.
   Servant atNextGrade(Servant servant) const;

@@ -8,7 +8,7 @@ using testing::IsEmpty;
 namespace {
 
 // In the sample world a Pip brings 200 experience of its own and costs 200 coins; Corin is of
-// rank B (100, 103, 112 to the next levels), gains 160 life and 32 attack a level, and the master
+// rank B (100, 103, 112 to the next levels), has the class factor 50 for every stat, and the master
 // levels end at 60.
 constexpr int kPip = 900004;
 
@@ -16,35 +16,45 @@ class Feeding : public ServantTest {
  protected:
   Feeding() { player().BaseLevel = 40; }
 
+  /// Corin grows 170 life and 40 AP a level, and nothing else.
   PBPlayerServantCoreWraper target(int level, int exp) const {
     PBPlayerServantCoreWraper corin{.Level = level, .IdType = kCorin, .Life = 1000, .Atk = 100};
     corin.CurLevelExp = exp;
+    corin.Tone = corin.initalTone = 0;
+    corin.Lifeadd = 170;
+    corin.APadd = 40;
+    corin.MPadd = corin.PDadd = corin.MDadd = corin.Critadd = corin.Dodgeadd = 0;
     return corin;
   }
+
+  static StatPreview stats() { return StatPreview(player(), 1); }
 };
 
 TEST_F(Feeding, TheForecastClimbsByEachLevelsNeedAndAnEmptyPlaceAddsNothing) {
   PBPlayerServantCoreWraper pip{.Level = 1, .IdType = kPip};
   pip.CurLevelExp = 30;
   const PBPlayerServantCoreWraper none{.IdType = -1};
-  const auto forecast = FeedingRules::forecast(target(1, 0), std::vector{pip, none}, 40);
+  const auto forecast = FeedingRules::forecast(target(1, 0), std::vector{pip, none}, 40, stats());
   EXPECT_EQ(forecast.addedExp, 230);
   EXPECT_EQ(forecast.level, 3);
   EXPECT_EQ(forecast.pool, 27);
-  EXPECT_EQ(forecast.life, 1000 + 2 * 160);
-  EXPECT_EQ(forecast.attack, 100 + 2 * 32);
+  // As the server grows the stats: base 1335 life and 265 AP, each level's growth by 1.05.
+  EXPECT_EQ(forecast.life, 1335 + 357);
+  EXPECT_EQ(forecast.attack, 1692 / 4 + (265 + 84) + 125 + 150 + 125 + 320 + 210);
   EXPECT_EQ(forecast.gold, 200);
   EXPECT_FALSE(forecast.beyond);
   EXPECT_FALSE(forecast.item);
 
-  const auto nothing = FeedingRules::forecast(target(1, 50), {}, 40);
+  const auto nothing = FeedingRules::forecast(target(1, 50), {}, 40, stats());
   EXPECT_EQ(nothing.level, 1);
+  EXPECT_EQ(nothing.life, 1000);
   EXPECT_EQ(nothing.gold, 0);
 }
 
 TEST_F(Feeding, APoolThatCoversEveryLevelPredictsOnePastAHundredAndIsRefusedAfterTheCoins) {
   const PBPlayerServantCoreWraper pip{.Level = 1, .IdType = kPip};
-  const auto forecast = FeedingRules::forecast(target(1, 2'000'000'000), std::vector{pip}, 40);
+  const auto forecast =
+      FeedingRules::forecast(target(1, 2'000'000'000), std::vector{pip}, 40, stats());
   EXPECT_EQ(forecast.level, 101);
   EXPECT_TRUE(forecast.beyond);
 
