@@ -179,8 +179,9 @@ void ArenaPreChallengeLayerNew::switchBack() {
   if (m_battle) m_battle->close();
   m_battle = nullptr;
   player().cleanBattleBuff();
-  GameMainScene::switchActiveLayer(PrepareArenaLayerNew::create(0), MoneyBar::Shown,
-                                   Music::PlayMain);
+  // Back on the platform fought: the hold that a win brings is not synced yet.
+  GameMainScene::switchActiveLayer(PrepareArenaLayerNew::create(m_report.ArenaIndex),
+                                   MoneyBar::Shown, Music::PlayMain);
 }
 
 void ArenaPreChallengeLayerNew::boost(Boost kind) {

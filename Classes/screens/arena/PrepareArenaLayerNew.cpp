@@ -114,8 +114,10 @@ void PrepareArenaLayerNew::showPlatformLabels() {
   if (m_selected == ArenaRules::kNoPlatform) return;
   const ArenaElement& row = platforms()[m_selected];
   m_layout.setText("dylab_the_title", row.NAME);
-  m_layout.setText("dylab_unit_score", row.RING);
-  m_layout.setText("dylab_cost_score", clampedProduct(m_exchange.count(), row.RING));
+  // What one unit of the chosen item costs, and what the exchange takes for all it buys.
+  const ArenaElement& entry = platforms()[m_exchange.selectedEntry()];
+  m_layout.setText("dylab_unit_score", entry.RING);
+  m_layout.setText("dylab_cost_score", clampedProduct(m_exchange.count(), entry.RING));
   m_layout.setText("dylab_score", player().ArenaIntegral);
 }
 
