@@ -119,7 +119,11 @@ void reportBattle(Context& context, const CSCompetitiveSuccessAskWraper& result)
       clampedSum(player.DayLimitCompetitiveChallengeTimes, 1);
   player.CompetitivePreChallengeTime = now();
   const auto own = std::ranges::find(ids, player.BaseId);
-  if (result.Result == 1 && opponent < own) std::iter_swap(opponent, own);
+  const bool won = result.Result == 1;
+  if (won && opponent < own) std::iter_swap(opponent, own);
+  // The score that the victory and the defeat panels announce.
+  player.TotalCompetitiveScores +=
+      TableUtil::getOptionalConfig(won ? Option::LadderVictoryScore : Option::LadderDefeatScore);
   keep(context, ids);
 }
 

@@ -464,8 +464,11 @@ TEST_F(SandboxTest, ALadderWinSwapsThePlacesAndThePlaceEarnsScore) {
   client->ask(CSRequestCompetiyivePlayerInfoWraper{.PlayerId = above});
   EXPECT_EQ(client->reply<SCCompetitivePlayerInfoWraper>().value().PlayerActive, 1);
 
+  const int beforeWin = client->values.TotalCompetitiveScores;
   client->ask(CSCompetitiveSuccessAskWraper{.DefPlayerID = static_cast<int>(above), .Result = 1});
   EXPECT_EQ(client->values.CompetitiveRankPos, 22);
+  // The score that the victory panel announces.
+  EXPECT_EQ(client->values.TotalCompetitiveScores, beforeWin + 20);
   EXPECT_EQ(client->values.DayLimitCompetitiveChallengeTimes, 1);
 
   client->ask(CSCompetitiveScoreAddWraper{});
