@@ -122,6 +122,7 @@ void ScrollView::wheel(float notchesUp) {
   m_bounced = false;
   scrollBy(-notchesUp * kPointsPerNotch);
   jumpTo(m_scrolled);
+  if (const auto handler = m_onWheel) handler();
 }
 
 void ScrollView::scrollBy(float distance) {

@@ -47,6 +47,8 @@ class ScrollView : public Panel {
   void drag(Vec2 offset);
   void release();
   void wheel(float notchesUp);
+  /// Told after each step of the wheel, which moves the content as a drag that has let go.
+  void onWheel(std::function<void()> handler) { m_onWheel = std::move(handler); }
 
  protected:
   Widget* copy() const override { return make<ScrollView>(*this); }
@@ -77,6 +79,7 @@ class ScrollView : public Panel {
   bool m_held = false;
   bool m_bounced = false;
   std::function<void(ScrollEvent)> m_onScroll;
+  std::function<void()> m_onWheel;
 };
 
 }  // namespace engine

@@ -56,9 +56,12 @@ bool SwallowHeroLayer::init() {
       {"dylv_lvdown", "dyimg_leveldownSelect"},
       {"dylv_lvup", "dyimg_levelupSelect"}};
   for (size_t index = 0; index < m_pickers.size(); ++index) {
-    m_pickers[index] = {.tag = static_cast<int>(index) + 1,
+    const int tag = static_cast<int>(index) + 1;
+    m_pickers[index] = {.tag = tag,
                         .list = &m_layout.list(pickers[index].first),
                         .marker = &m_layout.get(pickers[index].second)};
+    // A step of the wheel settles the picker as a finger that lets go of it does.
+    m_pickers[index].list->onWheel([this, tag] { awaitSnap(tag); });
   }
   initConditionList();
   everyFrame([this] { tick(); });
@@ -92,14 +95,17 @@ void SwallowHeroLayer::initListView(Picker& picker, int from, int to, ConditionT
     ConditionItem* item = ConditionItem::create(row.type, row.value);
     const int tag = picker.tag;
     item->onTouch([this, tag](Widget&, TouchPhase phase) {
-      if (phase != TouchPhase::Ended && phase != TouchPhase::Cancelled) return;
-      m_snapTag = tag;
-      m_snapPending = true;
+      if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) awaitSnap(tag);
     });
     picker.list->append(item);
     picker.rows.push_back(item);
     picker.rowHeight = item->size().height;
   }
+}
+
+void SwallowHeroLayer::awaitSnap(int tag) {
+  m_snapTag = tag;
+  m_snapPending = true;
 }
 
 void SwallowHeroLayer::tick() {

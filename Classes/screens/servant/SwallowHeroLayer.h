@@ -36,6 +36,8 @@ class SwallowHeroLayer : public LayoutLayer {
   void initConditionList();
   void initCandidates();
   void initListView(Picker& picker, int from, int to, ConditionType type);
+  /// The picker of that tag settles once it stops, and its value applies.
+  void awaitSnap(int tag);
   void tick();
   void readPicker(Picker& picker, int& chosen);
   void listViewEndScroll(Picker& picker);

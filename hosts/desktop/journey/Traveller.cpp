@@ -31,6 +31,7 @@ const std::map<std::string, Traveller::Action> Traveller::kActions = {
     {"press", {&Traveller::pressOn}},
     {"move", {&Traveller::move}},
     {"release", {&Traveller::release}},
+    {"wheel", {&Traveller::wheel}},
     {"type", {&Traveller::type}},
     {"erase", {&Traveller::erase}},
     {"back", {&Traveller::back}},
@@ -175,6 +176,13 @@ void Traveller::swipe(Words& words) {
   m_finger.press(start);
   m_finger.moveTo(start + takePoint(words));
   m_finger.release();
+}
+
+void Traveller::wheel(Words& words) {
+  const Vec2 point = takePoint(words);
+  const auto notches = static_cast<float>(words.takeNumber());
+  m_session.input([&](Input& input) { input.wheel(point, notches); });
+  m_session.settle();
 }
 
 void Traveller::type(Words& words) {

@@ -53,6 +53,8 @@ class Traveller {
   void swipe(Words& words);
   void move(Words& words) { m_finger.moveTo(takePoint(words)); }
   void release(Words&) { m_finger.release(); }
+  /// Turns the mouse wheel over a point by some notches, up when positive.
+  void wheel(Words& words);
   void type(Words& words);
   void erase(Words&);
   void back(Words&);
