@@ -1,17 +1,8 @@
-// battle-sim: the microseconds that a whole battle of ten against ten takes with no display, as the
-// median of several timed runs of this thread's processor time, which other programs on a loaded
-// machine do not lengthen. The limit asks for skills and rows resolved once per battle and a step
-// loop that does not allocate. Holding a pick's targets in a std::vector again (`BattleTargets` in
-// BattleHero.h), so that every pick allocates, reads about 29, over.
-//
-// Processor time still depends on the core: on a machine whose cores are shared with others, one
-// can be much slower than the rest for minutes (here one of fifteen read 29 where the others read
-// 19). So the battles are timed on each core in turn, up to nine spread over those allowed, and
-// the median counts: the figure is that of the machine's usual core, not of the one it landed on.
+// battle-sim: the instructions that a whole battle of ten against ten runs with no display, counted
+// by callgrind over a few battles of different seeds, in thousands. A count reads the same on a
+// loaded machine. The limit asks for skills and rows resolved once per battle and a step loop that
+// does not allocate.
 
-#include <sched.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -23,8 +14,8 @@
 
 namespace {
 
-constexpr double kLimitMicroseconds = 25;
-constexpr int kMostCores = 9;
+constexpr double kLimitThousands = 250;
+constexpr int kBattles = 20;
 
 /// Every other servant type of the sample world, from the given one on.
 std::vector<PBPlayerServantCoreWraper> team(size_t firstType) {
@@ -48,45 +39,21 @@ void fight(BattleLogic& logic, const BattleState& state) {
   } while (logic.nextStep() || logic.nextRound());
 }
 
-/// Up to `kMostCores` of the cores that this thread may run on, spread evenly over them.
-std::vector<int> coresToTime() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  std::vector<int> cores;
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
-      if (CPU_ISSET(core, &allowed)) cores.push_back(core);
-    }
-  }
-  if (cores.size() <= kMostCores) return cores;
-  std::vector<int> spread;
-  for (int i = 0; i < kMostCores; ++i) spread.push_back(cores[i * cores.size() / kMostCores]);
-  return spread;
-}
-
-void runOn(int core) {
-  cpu_set_t only;
-  CPU_ZERO(&only);
-  CPU_SET(core, &only);
-  sched_setaffinity(0, sizeof(only), &only);
-}
-
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   if (!CF_TableData::instance()->loadTables("content/table")) return EXIT_FAILURE;
 
   BattleState state = BattleState::makeBattleState(team(0), team(1), 0);
   BattleLogic logic;
-  std::vector<double> seconds;
-  for (const int core : coresToTime()) {
-    runOn(core);
-    seconds.push_back(bench::threadSecondsPerCall([&] {
-      ++state.seed;
-      fight(logic, state);
-    }));
-  }
-  if (seconds.empty()) return EXIT_FAILURE;
-  std::ranges::sort(seconds);
-  bench::printFigure("battle-sim", seconds[seconds.size() / 2] * 1e6, kLimitMicroseconds);
+  // The first battle also warms what is resolved once.
+  fight(logic, state);
+  const double instructions = bench::instructionsPerCall(
+      [&] {
+        ++state.seed;
+        fight(logic, state);
+      },
+      kBattles);
+  bench::printFigure("battle-sim", instructions / 1e3, kLimitThousands);
 }

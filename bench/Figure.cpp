@@ -2,8 +2,14 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "hosts/desktop/journey/Instructions.h"
 
 namespace bench {
 namespace {
@@ -59,5 +65,26 @@ Times timed(const std::function<void()>& work) {
 double secondsPerCall(const std::function<void()>& work) { return timed(work).seconds; }
 
 double threadSecondsPerCall(const std::function<void()>& work) { return timed(work).threadSeconds; }
+
+void runUnderCallgrind(char** argv) {
+  if (journey::instructions::areCounted()) return;
+  std::vector<std::string> words{"valgrind", "--tool=callgrind", "--instr-atstart=no",
+                                 "--callgrind-out-file=callgrind.out.%p", "--log-file=/dev/null"};
+  for (char** word = argv; *word; ++word) words.emplace_back(*word);
+  std::vector<char*> command;
+  for (std::string& word : words) command.push_back(word.data());
+  command.push_back(nullptr);
+  execvp(command[0], command.data());
+  std::perror("valgrind");
+  std::exit(EXIT_FAILURE);
+}
+
+double instructionsPerCall(const std::function<void()>& work, int calls) {
+  journey::instructions::restart();
+  for (int i = 0; i < calls; ++i) work();
+  const auto count = journey::instructions::sinceRestart();
+  if (!count) std::exit(EXIT_FAILURE);
+  return *count / calls;
+}
 
 }  // namespace bench

@@ -13,4 +13,10 @@ double secondsPerCall(const std::function<void()>& work);
 /// The same in this thread's processor time, which other threads and programs do not lengthen.
 double threadSecondsPerCall(const std::function<void()>& work);
 
+/// Plays this program again under callgrind, unless it runs under it already. To be called first
+/// in `main`, by a benchmark whose figures are instructions.
+void runUnderCallgrind(char** argv);
+/// The instructions that one call of `work` runs, over `calls` calls.
+double instructionsPerCall(const std::function<void()>& work, int calls);
+
 }  // namespace bench

@@ -1,6 +1,6 @@
-// map-draw: the longest frame, in milliseconds of this thread's processor time, of a 200 by 200
-// map of four layers (ground, two of things on it and fog) scrolled across the screen, with every
-// frame drawn short of filling its pixels.
+// map-draw: the instructions of a frame, in thousands, on average over a 200 by 200 map of four
+// layers (ground, two of things on it and fog) scrolled across the screen, with every frame drawn
+// short of filling its pixels.
 //
 // Visiting every cell of every layer each frame, as before only the cells in view were drawn
 // (`TileMap::cellsReaching` giving every column and row), puts it at 5 to 7.5, though the renderer
@@ -9,9 +9,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -35,13 +33,7 @@ constexpr int kSheetTiles = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 /// Points a frame, across and down at once.
 constexpr Vec2 kScroll{-40, -24};
-constexpr double kLimitMilliseconds = 4;
-
-double threadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
+constexpr double kLimitThousands = 4000;
 
 /// A sheet of tiles that differ in colour, and a map that uses them on four layers.
 std::string writeMap(const std::filesystem::path& folder) {
@@ -83,7 +75,8 @@ std::string writeMap(const std::filesystem::path& folder) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("map-draw-{}", getpid());
   std::filesystem::create_directories(folder);
   const std::string file = writeMap(folder);
@@ -102,16 +95,18 @@ int main() {
   renderer.endFrame();
 
   const Vec2 far{kCells * kTileSide - kStageSize.width, kCells * kTileSide - kStageSize.height};
-  double longest = 0;
-  for (Vec2 at{}; - at.x < far.x && -at.y < far.y; at = at + kScroll) {
-    const double start = threadMilliseconds();
-    map->setPosition(at);
-    director->step(kFrameSeconds);
-    renderer.beginFrame(surface.width(), surface.height());
-    director->draw(renderer);
-    renderer.endFrame();
-    longest = std::max(longest, threadMilliseconds() - start);
-  }
+  int frames = 0;
+  const double instructions = bench::instructionsPerCall(
+      [&] {
+        for (Vec2 at{}; - at.x < far.x && -at.y < far.y; at = at + kScroll, ++frames) {
+          map->setPosition(at);
+          director->step(kFrameSeconds);
+          renderer.beginFrame(surface.width(), surface.height());
+          director->draw(renderer);
+          renderer.endFrame();
+        }
+      },
+      1);
   std::filesystem::remove_all(folder);
-  bench::printFigure("map-draw", longest, kLimitMilliseconds);
+  bench::printFigure("map-draw", instructions / frames / 1e3, kLimitThousands);
 }

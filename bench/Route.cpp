@@ -1,5 +1,5 @@
-// route: the microseconds of a route search on a maze of 40 x 40 cells, from corner to corner, and
-// to a cell walled off from the start, which searches the whole maze.
+// route: the instructions of a route search on a maze of 40 x 40 cells, from corner to corner, and
+// to a cell walled off from the start, which searches the whole maze, in thousands.
 
 #include <array>
 #include <random>
@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int kSide = 40;
-constexpr double kLimitMicroseconds = 1000;
+constexpr double kLimitThousands = 1000;
+constexpr int kSearches = 20;
 
 /// Passages one cell wide between walls, carved from (1, 1), the same on every run.
 MapCellData maze() {
@@ -51,11 +52,14 @@ MapCellData maze() {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   const MapCellData grid = maze();
   const CellIndex start = {1, 1};
-  const double across = bench::secondsPerCall([&] { grid.findRoute(start, {37, 37}); });
-  const double walledOff = bench::secondsPerCall([&] { grid.findRoute(start, {39, 39}); });
-  bench::printFigure("route", across * 1e6, kLimitMicroseconds);
-  bench::printFigure("route-walled-off", walledOff * 1e6, kLimitMicroseconds);
+  const double across =
+      bench::instructionsPerCall([&] { grid.findRoute(start, {37, 37}); }, kSearches);
+  const double walledOff =
+      bench::instructionsPerCall([&] { grid.findRoute(start, {39, 39}); }, kSearches);
+  bench::printFigure("route", across / 1e3, kLimitThousands);
+  bench::printFigure("route-walled-off", walledOff / 1e3, kLimitThousands);
 }

@@ -1,9 +1,6 @@
 // sync-apply: decoding and applying a full pack of servants to the player, over protobuf's parse
-// of the same records alone, each into a message of its own. The two take turns in rounds, so that
-// a change in the machine's load meets both.
-//
-// Reading the records with protobuf's parser, as before they were decoded straight into the
-// wrappers, puts it at about 0.75; parsing each into a new message too, at about 1.1.
+// of the same records alone into one message that each record reuses, the quickest way protobuf
+// reads them. The two take turns in rounds, so that a change in the machine's load meets both.
 
 #include <benchmark/benchmark.h>
 #include <dbsync.pb.h>
@@ -47,8 +44,8 @@ int main() {
   std::array<double, kRounds> ratios{};
   for (double& ratio : ratios) {
     const double parse = bench::threadSecondsPerCall([&] {
+      PBPlayerServantCore message;
       for (const std::string& record : records) {
-        PBPlayerServantCore message;
         benchmark::DoNotOptimize(message.ParseFromString(record));
       }
     });

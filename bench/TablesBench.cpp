@@ -1,6 +1,7 @@
 // table-load: loading every table of the sample world from its bytes, over the fastest plain walk
 // that decodes the same cells and keeps none. table-lookup: finding rows of the real checkpoint
-// table by key, over std::unordered_map::find of the same rows. Both take turns with their
+// table by key, over std::unordered_map::find of the same rows; table-lookup-scattered the same in
+// a table of 10,000 rows whose keys lie far apart, as a live world's may. Each takes turns with its
 // baseline in rounds, so that a change in the machine's load meets both.
 //
 // Searching the sorted keys for each lookup, as before int keys had a direct index, puts the
@@ -29,8 +30,10 @@ using table::CellKind;
 
 constexpr double kLoadLimit = 2;
 constexpr double kLookupLimit = 1.5;
+constexpr double kScatteredLookupLimit = 1.5;
 constexpr int kRounds = 3;
 constexpr int kLookups = 1000;
+constexpr int kScatteredRows = 10'000;
 
 struct File {
   const table::Entry* entry;
@@ -89,6 +92,16 @@ double loadOverWalk(const std::vector<File>& files) {
   return median(ratios);
 }
 
+/// Rows whose keys are spread over the whole range of positive ints.
+std::vector<CheckpointElement> scatteredRows(std::mt19937& random) {
+  std::vector<CheckpointElement> rows(kScatteredRows);
+  for (CheckpointElement& row : rows) {
+    row.ID = static_cast<int>(random() >> 1);
+    row.EXP3 = static_cast<int>(random() % 1000);
+  }
+  return rows;
+}
+
 double lookupOverHash(std::mt19937& random) {
   const CheckpointTable& table = *CheckpointTable::instance();
   std::unordered_map<int, CheckpointElement> hash;
@@ -99,7 +112,9 @@ double lookupOverHash(std::mt19937& random) {
   }
   if (ids.empty()) std::exit(EXIT_FAILURE);
   std::vector<int> keys;
-  for (int i = 0; i < kLookups; ++i) keys.push_back(ids[random() % ids.size()]);
+  for (size_t i = 0; i < std::max<size_t>(kLookups, ids.size()); ++i) {
+    keys.push_back(ids[random() % ids.size()]);
+  }
 
   std::array<double, kRounds> ratios{};
   for (double& ratio : ratios) {
@@ -134,4 +149,6 @@ int main() {
   std::mt19937 random;
   bench::printFigure("table-load", loadOverWalk(files), kLoadLimit);
   bench::printFigure("table-lookup", lookupOverHash(random), kLookupLimit);
+  CheckpointTable::instance()->assign(scatteredRows(random));
+  bench::printFigure("table-lookup-scattered", lookupOverHash(random), kScatteredLookupLimit);
 }

@@ -1,16 +1,13 @@
-// text-burst: the longest frame, in milliseconds of this thread's processor time, when a scroll
-// list gets 100 new lines of mixed Chinese and Latin text, none of whose letters were drawn before,
-// all at once, with every frame drawn short of filling its pixels. The list shows what fits in it,
+// text-burst: the instructions, in millions, from the moment a scroll list gets 100 new lines of
+// mixed Chinese and Latin text, none of whose letters were drawn before, all at once, to half a
+// second of frames after, with every frame drawn short of filling its pixels. The list shows what fits in it,
 // under the screen's title and over its frame, both drawn before the lines came, as on any screen.
 //
 // All 100 lines are measured as they are set, from the font's tables; only the letters of the
-// lines in view are loaded and rendered, once each. This reads about 7 ms. Measuring each letter
-// by loading it, as when `FontTables::advance` answers none, sends it over: about 23 ms.
+// lines in view are loaded and rendered, once each.
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "bench/Figure.h"
@@ -30,13 +27,7 @@ constexpr int kLines = 100;
 constexpr int kChineseALine = 14;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kFramesAfter = 30;
-constexpr double kLimitMilliseconds = 16;
-
-double threadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
+constexpr double kLimitMillions = 1000;
 
 std::string utf8(char32_t code) {
   std::string bytes;
@@ -62,7 +53,8 @@ std::string line(int number) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   Files::setSearchPaths({"content"});
   const Surface surface({.offscreen = true});
   Renderer renderer;
@@ -70,12 +62,10 @@ int main() {
   Director* director = Director::instance();
   director->runScene(Node::create());
   const auto frame = [&] {
-    const double start = threadMilliseconds();
     director->step(kFrameSeconds);
     renderer.beginFrame(surface.width(), surface.height());
     director->draw(renderer);
     renderer.endFrame();
-    return threadMilliseconds() - start;
   };
   // The font is open, and the list's frame and the screen's title, in letters that the lines do
   // not have, are drawn before the lines come.
@@ -91,9 +81,13 @@ int main() {
   director->scene()->addChild(list);
   frame();
 
-  const double start = threadMilliseconds();
-  for (int number = 0; number < kLines; ++number) list->append(Label::create(line(number), style));
-  double longest = threadMilliseconds() - start + frame();
-  for (int i = 0; i < kFramesAfter; ++i) longest = std::max(longest, frame());
-  bench::printFigure("text-burst", longest, kLimitMilliseconds);
+  const double instructions = bench::instructionsPerCall(
+      [&] {
+        for (int number = 0; number < kLines; ++number) {
+          list->append(Label::create(line(number), style));
+        }
+        for (int i = 0; i <= kFramesAfter; ++i) frame();
+      },
+      1);
+  bench::printFigure("text-burst", instructions / 1e6, kLimitMillions);
 }

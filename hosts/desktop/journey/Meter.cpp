@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "hosts/desktop/journey/HeapCount.h"
+#include "hosts/desktop/journey/Instructions.h"
+#include "hosts/desktop/journey/ReferenceWork.h"
 #include "hosts/desktop/journey/Script.h"
 
 namespace journey {
@@ -57,9 +59,12 @@ void Meter::mark() {
   m_isMarked = true;
   m_markedMemory = residentPages();
   m_markedHeap = static_cast<double>(heap::inUse());
+  m_heapSamples = {m_markedHeap};
   m_frames.clear();
+  m_references.clear();
   m_mostDrawCalls = 0;
   m_wallMilliseconds = 0;
+  instructions::restart();
 }
 
 void Meter::time(const std::function<void()>& work) {
@@ -71,12 +76,20 @@ void Meter::time(const std::function<void()>& work) {
   m_wallMilliseconds += millisecondsOf(CLOCK_MONOTONIC) - wallStart;
 }
 
+void Meter::sampleHeap() {
+  if (m_isMarked) m_heapSamples.push_back(static_cast<double>(heap::inUse()));
+}
+
 void Meter::countDrawCalls(int drawCalls) {
   if (m_isMarked) m_mostDrawCalls = std::max(m_mostDrawCalls, drawCalls);
 }
 
 void Meter::endFrame() {
-  if (m_isMarked) m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
+  if (!m_isMarked) return;
+  m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
+  const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+  doReferenceWork();
+  m_references.push_back(millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start);
 }
 
 double Meter::read(std::string_view measure) const {
@@ -84,6 +97,12 @@ double Meter::read(std::string_view measure) const {
   if (measure == "memory-peak") return peakMebibytes();
   if (measure == "heap-peak") return counted(heap::peak()) / 1e6;
   if (measure == "heap-gained") return (counted(heap::inUse()) - m_markedHeap) / 1e3;
+  if (measure == "heap-step") return medianHeapStep() / 1e3;
+  if (measure == "instructions") {
+    const auto count = instructions::sinceRestart();
+    if (!count) throw Failure("instructions are counted only under callgrind");
+    return *count / 1e6;
+  }
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
   if (measure == "frame-p99") return framePercentile(0.99);
@@ -93,8 +112,19 @@ double Meter::read(std::string_view measure) const {
   throw Failure(fmt::format("no measure is called {}", measure));
 }
 
+double Meter::medianHeapStep() const {
+  counted(0);
+  if (m_heapSamples.size() < 2) throw Failure("the heap was not sampled by a purge since the mark");
+  std::vector<double> steps;
+  for (size_t i = 1; i < m_heapSamples.size(); ++i) {
+    steps.push_back(m_heapSamples[i] - m_heapSamples[i - 1]);
+  }
+  std::ranges::sort(steps);
+  return steps[steps.size() / 2];
+}
+
 double Meter::framePercentile(double share) const {
-  std::vector<double> frames = m_frames;
+  std::vector<double> frames = framesAtReferenceSpeed(m_frames, m_references);
   std::ranges::sort(frames);
   return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1];
 }

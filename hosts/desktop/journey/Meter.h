@@ -9,29 +9,38 @@ namespace journey {
 /// The measurements behind the steps `mark` and `figure`.
 class Meter {
  public:
-  /// Starts timing frames, and notes the memory in use.
+  /// Starts timing frames and counting instructions, and notes the memory in use.
   void mark();
   bool isMarked() const { return m_isMarked; }
 
   /// Runs the work and counts this thread's processor time towards the frame under way.
   void time(const std::function<void()>& work);
+  /// Ends the frame under way, and times the reference work beside it.
   void endFrame();
   /// The draw calls of the frame under way.
   void countDrawCalls(int drawCalls);
+  /// Notes the heap in use, once the caches are purged.
+  void sampleHeap();
 
   /// See docs/journeys.md for the measures.
   double read(std::string_view measure) const;
 
  private:
   double framePercentile(double share) const;
+  /// The median of the heap's growth from one sample to the next, in bytes.
+  double medianHeapStep() const;
 
   bool m_isMarked = false;
   double m_markedMemory = 0;
   double m_markedHeap = 0;
+  /// The heap at the mark and at each purge after it.
+  std::vector<double> m_heapSamples;
   double m_frameMilliseconds = 0;
   /// In the frames and touches since the mark, waiting for other threads included.
   double m_wallMilliseconds = 0;
   std::vector<double> m_frames;
+  /// The reference work's processor time beside each frame.
+  std::vector<double> m_references;
   int m_mostDrawCalls = 0;
 };
 

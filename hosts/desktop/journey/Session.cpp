@@ -12,6 +12,7 @@
 #include "cscommon/tables/GeneralTables.h"
 #include "engine/Content.h"
 #include "engine/Director.h"
+#include "hosts/desktop/journey/Instructions.h"
 #include "hosts/desktop/journey/Script.h"
 #include "hosts/desktop/journey/Sight.h"
 
@@ -81,10 +82,13 @@ void Session::frame() {
   m_now += kFrameSeconds;
   m_meter.time([this] {
     director().step(static_cast<float>(kFrameSeconds));
-    // The first frame is drawn whole, since the start-up is measured to its end. A frame that is
-    // not drawn still does the work ahead that a drawn one does at its end, as the game would.
+    // The first frame is drawn whole, since the start-up is measured to its end, and so is every
+    // measured one, its draw calls issued as the player's are. Where instructions are counted,
+    // those of the software driver filling pixels, which a player's graphics chip does, would
+    // outweigh the game's own many times over. A frame that is not drawn still does the work
+    // ahead that a drawn one does at its end, as the game would.
     if (m_meter.isMarked() || m_frames % kFramesPerDrawing == 0) {
-      draw(m_frames == 0);
+      draw(m_frames == 0 || (m_meter.isMarked() && !instructions::areCounted()));
     } else {
       m_renderer->prepareAhead();
     }
@@ -139,6 +143,19 @@ std::string Session::saveShot(const std::string& name) {
   draw(true);
   if (!m_renderer->readPixels().savePng(path)) throw Failure("cannot write " + path);
   return path;
+}
+
+void Session::purgeCaches() {
+  // Closing windows and the decoding threads, which let go of large pictures, finish their work.
+  constexpr double kRestSeconds = 1;
+  settle();
+  run(kRestSeconds);
+  engine::Content::purgeCaches();
+  // What the purge let go of is destroyed at the frame's end.
+  run(kRestSeconds);
+  engine::Content::purgeCaches();
+  frame();
+  m_meter.sampleHeap();
 }
 
 void Session::mark() {

@@ -54,6 +54,9 @@ class Session {
   void checkContent() const;
   /// Returns the file's path.
   std::string saveShot(const std::string& name);
+  /// Lets the screens come to rest and drops what the caches hold that nothing uses, so that the
+  /// heap then holds only what is live. A measured heap is sampled then.
+  void purgeCaches();
   /// From here on every frame is drawn and timed.
   void mark();
   const Meter& meter() const { return m_meter; }

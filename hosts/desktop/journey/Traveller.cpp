@@ -46,6 +46,7 @@ const std::map<std::string, Traveller::Action> Traveller::kActions = {
     {"repeat", {&Traveller::repeat}},
     {"within", {&Traveller::within}},
     {"mark", {&Traveller::mark, false}},
+    {"purge", {&Traveller::purge}},
     {"skip", {&Traveller::skip, false}},
     {"player", {&Traveller::player, false}},
     {"payment", {&Traveller::payment, false}},

@@ -66,6 +66,7 @@ class Traveller {
   void shot(Words& words) { m_session.saveShot(words.take()); }
   void tree(Words&);
   void mark(Words&) { m_session.mark(); }
+  void purge(Words&) { m_session.purgeCaches(); }
   void figure(Words& words);
 
   void player(Words& words) { logInAs(words.take()); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+/// The instructions that the program runs, counted by callgrind when it runs under it. A count
+/// reads the same on an idle machine and on a loaded one, where processor time does not.
+namespace journey::instructions {
+
+bool areCounted();
+/// Under callgrind, counting begins here (again from zero).
+void restart();
+/// Those run by every thread of the program since the last `restart`, or nothing when the program
+/// does not run under callgrind.
+std::optional<double> sinceRestart();
+
+}  // namespace journey::instructions
