@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int kSide = 40;
-constexpr double kLimitThousands = 1000;
+constexpr double kAcrossLimitThousands = 180;
+constexpr double kWalledOffLimitThousands = 470;
 constexpr int kSearches = 20;
 
 /// Passages one cell wide between walls, carved from (1, 1), the same on every run.
@@ -60,6 +61,6 @@ int main(int, char** argv) {
       bench::instructionsPerCall([&] { grid.findRoute(start, {37, 37}); }, kSearches);
   const double walledOff =
       bench::instructionsPerCall([&] { grid.findRoute(start, {39, 39}); }, kSearches);
-  bench::printFigure("route", across / 1e3, kLimitThousands);
-  bench::printFigure("route-walled-off", walledOff / 1e3, kLimitThousands);
+  bench::printFigure("route", across / 1e3, kAcrossLimitThousands);
+  bench::printFigure("route-walled-off", walledOff / 1e3, kWalledOffLimitThousands);
 }

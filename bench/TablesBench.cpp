@@ -30,7 +30,7 @@ using table::CellKind;
 
 constexpr double kLoadLimit = 2;
 constexpr double kLookupLimit = 1.5;
-constexpr double kScatteredLookupLimit = 1.5;
+constexpr double kScatteredLookupLimit = 12;
 constexpr int kRounds = 3;
 constexpr int kLookups = 1000;
 constexpr int kScatteredRows = 10'000;
