@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kLimitThousands = 250;
+constexpr double kLimitThousands = 230;
 constexpr int kBattles = 20;
 
 /// Every other servant type of the sample world, from the given one on.

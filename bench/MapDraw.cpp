@@ -33,7 +33,7 @@ constexpr int kSheetTiles = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 /// Points a frame, across and down at once.
 constexpr Vec2 kScroll{-40, -24};
-constexpr double kLimitThousands = 3200;
+constexpr double kLimitThousands = 2000;
 
 /// A sheet of tiles that differ in colour, and a map that uses them on four layers.
 std::string writeMap(const std::filesystem::path& folder) {

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kSide = 40;
-constexpr double kAcrossLimitThousands = 180;
-constexpr double kWalledOffLimitThousands = 470;
+constexpr double kAcrossLimitThousands = 110;
+constexpr double kWalledOffLimitThousands = 295;
 constexpr int kSearches = 20;
 
 /// Passages one cell wide between walls, carved from (1, 1), the same on every run.

@@ -27,7 +27,7 @@ constexpr int kLines = 100;
 constexpr int kChineseALine = 14;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kFramesAfter = 30;
-constexpr double kLimitMillions = 105;
+constexpr double kLimitMillions = 66;
 
 std::string utf8(char32_t code) {
   std::string bytes;

@@ -98,18 +98,22 @@ double Meter::read(std::string_view measure) const {
   if (measure == "heap-peak") return counted(heap::peak()) / 1e6;
   if (measure == "heap-gained") return (counted(heap::inUse()) - m_markedHeap) / 1e3;
   if (measure == "heap-step") return medianHeapStep() / 1e3;
-  if (measure == "instructions") {
-    const auto count = instructions::sinceRestart();
-    if (!count) throw Failure("instructions are counted only under callgrind");
-    return *count / 1e6;
-  }
+  if (measure == "instructions") return countedInstructions() / 1e6;
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
+  if (measure == "frame-instructions") return countedInstructions() / 1e3 / m_frames.size();
+  if (measure == "frame-median") return framePercentile(0.5);
   if (measure == "frame-p99") return framePercentile(0.99);
   if (measure == "frame-max") return framePercentile(1);
   if (measure == "draw-calls") return m_mostDrawCalls;
   if (measure == "frames-wall") return m_wallMilliseconds;
   throw Failure(fmt::format("no measure is called {}", measure));
+}
+
+double Meter::countedInstructions() {
+  const auto count = instructions::sinceRestart();
+  if (!count) throw Failure("instructions are counted only under callgrind");
+  return *count;
 }
 
 double Meter::medianHeapStep() const {

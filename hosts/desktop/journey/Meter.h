@@ -27,6 +27,7 @@ class Meter {
 
  private:
   double framePercentile(double share) const;
+  static double countedInstructions();
   /// The median of the heap's growth from one sample to the next, in bytes.
   double medianHeapStep() const;
 

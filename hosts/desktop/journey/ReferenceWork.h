@@ -8,8 +8,8 @@
 /// moment: a loaded machine slows the core's caches and clock for both alike.
 namespace journey {
 
-/// The reference work's processor time on this kind of machine when it is quiet.
-constexpr double kReferenceMilliseconds = 0.1;
+/// The reference work's processor time beside the game's frames on this kind of machine.
+constexpr double kReferenceMilliseconds = 0.2;
 
 /// Sorts a few thousand numbers, and keeps none of them.
 void doReferenceWork();
