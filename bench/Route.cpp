@@ -57,10 +57,16 @@ int main(int, char** argv) {
   bench::runUnderCallgrind(argv);
   const MapCellData grid = maze();
   const CellIndex start = {1, 1};
-  const double across =
-      bench::instructionsPerCall([&] { grid.findRoute(start, {37, 37}); }, kSearches);
-  const double walledOff =
-      bench::instructionsPerCall([&] { grid.findRoute(start, {39, 39}); }, kSearches);
+  const double across = bench::instructionsPerCall(
+      [&] {
+        grid.findRoute(start, {37, 37});
+      },
+      kSearches);
+  const double walledOff = bench::instructionsPerCall(
+      [&] {
+        grid.findRoute(start, {39, 39});
+      },
+      kSearches);
   bench::printFigure("route", across / 1e3, kAcrossLimitThousands);
   bench::printFigure("route-walled-off", walledOff / 1e3, kWalledOffLimitThousands);
 }

@@ -1,7 +1,8 @@
 // text-burst: the instructions, in millions, from the moment a scroll list gets 100 new lines of
 // mixed Chinese and Latin text, none of whose letters were drawn before, all at once, to half a
-// second of frames after, with every frame drawn short of filling its pixels. The list shows what fits in it,
-// under the screen's title and over its frame, both drawn before the lines came, as on any screen.
+// second of frames after, with every frame drawn short of filling its pixels. The list shows what
+// fits in it, under the screen's title and over its frame, both drawn before the lines came, as on
+// any screen.
 //
 // All 100 lines are measured as they are set, from the font's tables; only the letters of the
 // lines in view are loaded and rendered, once each.

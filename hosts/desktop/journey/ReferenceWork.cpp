@@ -48,7 +48,8 @@ std::vector<double> framesAtReferenceSpeed(std::span<const double> frames,
   for (size_t i = 0; i < count; ++i) {
     const size_t first = i < kNeighbours ? 0 : i - kNeighbours;
     const size_t last = std::min(count, i + kNeighbours + 1);
-    const double reference = median(std::vector<double>(references.begin() + first, references.begin() + last));
+    const double reference =
+        median(std::vector<double>(references.begin() + first, references.begin() + last));
     scaled.push_back(reference > 0 ? frames[i] * kReferenceMilliseconds / reference : frames[i]);
   }
   return scaled;
