@@ -3,9 +3,8 @@
 // short of filling its pixels.
 //
 // Visiting every cell of every layer each frame, as before only the cells in view were drawn
-// (`TileMap::cellsReaching` giving every column and row), puts it at 5 to 7.5, though the renderer
-// drops each quad out of view; with a search in the map of tiles for each cell's tile as well
-// (`TileMap::tileOf` without its table by id), at 5.5 to 8.5.
+// (`TileMap::cellsReaching` giving every column and row), puts it at about 55,000, though the
+// renderer drops each quad out of view.
 
 #include <fmt/core.h>
 
