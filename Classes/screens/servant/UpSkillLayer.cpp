@@ -170,6 +170,8 @@ void UpSkillLayer::showPrices(Kind kind) {
   Label& materials = m_layout.label(widgets.materials);
   Label& coins = m_layout.label(widgets.coins);
   m_layout.setVisible(widgets.materialIcon, price.known);
+  // The coin's icon stands beside its amount.
+  coins.parent()->setVisible(price.known);
   if (!price.known) {
     materials.setText("");
     coins.setText("");
