@@ -1,32 +1,51 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
 
-void collectShownLayers(Node& node, std::vector<Ref<Layer>>& inDrawingOrder) {
-  if (!node.isShown()) return;
-  auto child = node.children().begin();
-  const auto end = node.children().end();
-  for (; child != end && (*child)->z() < 0; ++child) collectShownLayers(**child, inDrawingOrder);
-  if (auto* layer = dynamic_cast<Layer*>(&node)) inDrawingOrder.emplace_back(layer);
-  for (; child != end; ++child) collectShownLayers(**child, inDrawingOrder);
+/// A node's place in the drawing order, as the steps from the stage down to it: a step to a child
+/// is odd, and the node itself, drawn after its children with a negative z, an even end. Later
+/// in the drawing order is larger.
+using DrawingPlace = std::vector<size_t>;
+
+/// Null when the node is not shown on that stage.
+std::optional<DrawingPlace> drawingPlace(const Node& node, const Node& stage) {
+  const auto& children = node.children();
+  const auto behind = std::ranges::find_if(children, [](Node* child) { return child->z() >= 0; });
+  DrawingPlace place{2 * static_cast<size_t>(behind - children.begin())};
+  const Node* at = &node;
+  for (; at->parent(); at = at->parent()) {
+    if (!at->isShown()) return std::nullopt;
+    const auto& siblings = at->parent()->children();
+    const auto index = static_cast<size_t>(std::ranges::find(siblings, at) - siblings.begin());
+    place.push_back(2 * index + 1);
+  }
+  if (at != &stage || !at->isShown()) return std::nullopt;
+  std::ranges::reverse(place);
+  return place;
 }
 
 }  // namespace
 
-std::vector<Ref<Layer>> Input::shownLayersTopmostFirst() const {
+std::vector<Ref<Layer>> Input::shownLayersTopmostFirst(bool touchEnabledOnly) const {
+  std::vector<std::pair<DrawingPlace, Layer*>> shown;
+  for (Layer* layer : Layer::all()) {
+    if (touchEnabledOnly && !layer->isTouchEnabled()) continue;
+    if (auto place = drawingPlace(*layer, m_stage)) shown.emplace_back(std::move(*place), layer);
+  }
+  std::ranges::sort(shown, std::ranges::greater{}, &std::pair<DrawingPlace, Layer*>::first);
   std::vector<Ref<Layer>> layers;
-  collectShownLayers(m_stage, layers);
-  std::ranges::reverse(layers);
+  layers.reserve(shown.size());
+  for (const auto& entry : shown) layers.emplace_back(entry.second);
   return layers;
 }
 
 std::vector<Ref<Layer>> Input::touchReceivers() const {
-  auto layers = shownLayersTopmostFirst();
-  std::erase_if(layers, [](Layer* layer) { return !layer->isTouchEnabled(); });
+  auto layers = shownLayersTopmostFirst(true);
   std::ranges::stable_sort(layers, {}, [](Layer* layer) { return layer->touchPriority(); });
   return layers;
 }
@@ -77,7 +96,7 @@ void Input::pressKey(Key key) {
   if (m_keyboardOwner) {
     key == Key::Backspace ? m_keyboardOwner->onBackspace() : giveKeyboardTo(nullptr);
   } else if (key == Key::Back) {
-    for (Layer* layer : shownLayersTopmostFirst()) {
+    for (Layer* layer : shownLayersTopmostFirst(false)) {
       if (layer->isOnStage() && layer->onBackKey()) break;
     }
   }

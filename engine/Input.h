@@ -39,7 +39,8 @@ class Input {
   KeyboardReceiver* keyboardOwner() const { return m_keyboardOwner; }
 
  private:
-  std::vector<Ref<Layer>> shownLayersTopmostFirst() const;
+  /// Those that a touch is offered to also take touches.
+  std::vector<Ref<Layer>> shownLayersTopmostFirst(bool touchEnabledOnly) const;
   std::vector<Ref<Layer>> touchReceivers() const;
   void moveFinger(Vec2 position);
   void tell(const std::vector<Weak<Layer>>& layers, void (Layer::*phase)(const Touch&)) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Node.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ class Layer : public Node {
  public:
   static Layer* create() { return make<Layer>(); }
 
-  Layer() { setSize(kStageSize); }
+  Layer();
+  Layer(const Layer& other);
+  ~Layer() override;
 
   bool isTouchEnabled() const { return m_touchEnabled; }
   void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
@@ -44,6 +48,12 @@ class Layer : public Node {
   virtual bool onBackKey() { return false; }
 
  private:
+  friend class Input;
+
+  /// Every layer that exists, on the stage or not, so that a touch need not search the tree for
+  /// them.
+  static const std::vector<Layer*>& all();
+
   bool m_touchEnabled = false;
   bool m_swallows = true;
   int m_touchPriority = 0;

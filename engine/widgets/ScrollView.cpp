@@ -165,12 +165,21 @@ void ScrollView::drawContent(Renderer& renderer, const Paint& paint) {
     }
     Paint scrolled = paint;
     scrolled.transform = paint.transform * inner->transform();
-    const Rect near{bounds().origin - inner->position() - Vec2{kDrawMargin, kDrawMargin},
-                    {size().width + 2 * kDrawMargin, size().height + 2 * kDrawMargin}};
+    const Rect near = reach(*inner);
     for (Node* row : inner->children()) {
-      if (row->size() == Size{} || row->frame().intersects(near)) row->visit(renderer, scrolled);
+      if (isWithin(*row, near)) row->visit(renderer, scrolled);
     }
   }
+}
+
+Rect ScrollView::reach(const Panel& inner) const {
+  return {bounds().origin - inner.position() - Vec2{kDrawMargin, kDrawMargin},
+          {size().width + 2 * kDrawMargin, size().height + 2 * kDrawMargin}};
+}
+
+bool ScrollView::isOutOfReach(const Node& node) const {
+  const Panel* inner = existingContent();
+  return inner && node.parent() == inner && !isWithin(node, reach(*inner));
 }
 
 }  // namespace engine

@@ -38,6 +38,10 @@ class ScrollView : public Panel {
   /// view.
   void onScroll(std::function<void(ScrollEvent)> handler) { m_onScroll = std::move(handler); }
 
+  /// Whether the node is a row of the content too far from the view to be drawn; such a row takes
+  /// no touch either.
+  bool isOutOfReach(const Node& node) const;
+
   // For the touch group. Offsets are in stage coordinates.
 
   /// The finger has come down: the content stops.
@@ -70,6 +74,11 @@ class ScrollView : public Panel {
   void scrollBy(float distance);
   void reportBounce();
   void refit();
+  /// Around the view in the content's coordinates: a row that lies wholly outside is not drawn.
+  Rect reach(const Panel& inner) const;
+  static bool isWithin(const Node& row, const Rect& reach) {
+    return row.size() == Size{} || row.frame().intersects(reach);
+  }
   void placeContent();
 
   Direction m_direction = Direction::Vertical;

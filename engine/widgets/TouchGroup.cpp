@@ -30,7 +30,10 @@ bool covers(const Widget& widget, Vec2 point) {
 Widget* topmostAt(Node& node, Vec2 point);
 
 Widget* topmostAmongChildren(Node& node, Vec2 point) {
+  // What a list does not draw cannot be touched, and a long list draws few of its rows.
+  const auto* view = node.parent() ? dynamic_cast<const ScrollView*>(node.parent()) : nullptr;
   for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+    if (view && view->isOutOfReach(**child)) continue;
     if (Widget* hit = topmostAt(**child, point)) return hit;
   }
   return nullptr;

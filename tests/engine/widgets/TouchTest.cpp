@@ -72,6 +72,23 @@ TEST_F(Touches, GoByPriorityThenToTheTopmostUntilSwallowed) {
   EXPECT_THAT(heardAt(kInside), ElementsAre("first", "above", "last"));
 }
 
+TEST_F(Touches, AmongEqualsTheLayerDrawnLastHearsFirst) {
+  Listener* outer = listener("outer", 0, false);
+  Listener* behind = add(listener("behind", 0, false), *outer);
+  behind->setZ(-1);
+  add(listener("in front", 0, false), *outer);
+  listener("sibling", 0, false);
+  EXPECT_THAT(heardAt(kInside), ElementsAre("sibling", "in front", "outer", "behind"));
+
+  // Neither one off the stage, though something still holds it, nor one inside a hidden node.
+  const Ref<Layer> kept(outer);
+  outer->removeFromParent();
+  Node* hidden = add(Node::create());
+  hidden->setVisible(false);
+  add(listener("hidden", 0, false), *hidden);
+  EXPECT_THAT(heardAt(kInside), ElementsAre("sibling"));
+}
+
 TEST_F(Touches, AGroupSwallowsOnlyOnATouchableWidget) {
   listener("behind", 1, true);
   listener("ahead", -1, false);
@@ -144,6 +161,16 @@ TEST_F(Touches, SlidingOffOrScrollingCancels) {
   EXPECT_THAT(heardAt({50, 350}), IsEmpty()) << "row 0 lies there, but clipped";
   view->jumpToPercent(100);
   EXPECT_THAT(heardAt(kInside), ElementsAre("row 4"));
+}
+
+TEST_F(Touches, ARowTooFarOutOfViewToBeDrawnTakesNoTouch) {
+  ListView* view = list(1);
+  add(Panel::create({100, 1000}), view->content());
+  // Below its row, over the untouchable one after it, and in view while its row is near enough.
+  square("reaching", *view->row(0))->setPosition({0, -250});
+  EXPECT_THAT(heardAt({50, 25}), ElementsAre("reaching"));
+  view->setInnerPosition(view->innerPosition() + Vec2{0, 200});
+  EXPECT_THAT(heardAt({50, 200}), IsEmpty()) << "its row is not drawn, nor is it";
 }
 
 TEST_F(Touches, AListBouncesOnceAPullEvenWhenItIsNotFull) {
