@@ -21,6 +21,8 @@ struct Channel {
   std::atomic<bool> pays = true;
   std::atomic<bool> exits = true;
   std::atomic<int> startCode = kSuccess;
+  /// Makes each order's id a new one, as a channel's are.
+  std::atomic<int> payments = 0;
   CallbackThread thread;
 };
 
@@ -77,7 +79,8 @@ void CUCGameSdk::pay(bool, float amount, int, std::string_view, std::string_view
                      std::string_view customInfo, std::string_view, std::string_view productId,
                      PayCallback callback) {
   const int code = channel().pays ? kSuccess : kPaymentLeft;
-  channel().thread.post([=, orderId = fmt::format("{}#{}", customInfo, productId)] {
+  const int payment = ++channel().payments;
+  channel().thread.post([=, orderId = fmt::format("{}#{}#{}", customInfo, payment, productId)] {
     callback(code, orderId.c_str(), amount, kPayWayId, kPayWayName);
   });
 }

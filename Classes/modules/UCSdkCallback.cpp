@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Classes/device/GameServerData.h"
+#include "Classes/device/PaidOrders.h"
 #include "Classes/framework/Frontend.h"
 #include "Classes/framework/Log.h"
 #include "Classes/modules/LoginModule.h"
@@ -133,8 +134,16 @@ void pay_callback(int code, const char* orderId, float amount, int payWayId,
         "received order_callback order info: code={}, orderId={}, orderAmount={:.2f}, "
         "payWayId={}, payWayName={}",
         code, textOf(orderId), amount, payWayId, textOf(payWayName));
-    post([order = textOf(orderId), amount, payWayId, payWay = textOf(payWayName)] {
-      LogicPlayer::instance()->payByUCtellOrder(order, wholeAmount(amount), payWayId, payWay);
+    // Kept at once, so that the money paid is not lost if the game is killed before the server
+    // has been told.
+    const PaidOrders::Order order{.id = textOf(orderId),
+                                  .amount = wholeAmount(amount),
+                                  .payWayId = payWayId,
+                                  .payWayName = textOf(payWayName)};
+    PaidOrders::keep(order);
+    post([order] {
+      LogicPlayer::instance()->payByUCtellOrder(order.id, order.amount, order.payWayId,
+                                                order.payWayName);
     });
   } else if (code != kPaymentLeft) {
     postMessageBox("chongzhi failed", "chongzhifailed");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/device/PaidOrders.h"
 #include "Classes/framework/Frontend.h"
 #include "Classes/framework/Signal.h"
 #include "Classes/net/GameServer.h"
@@ -60,10 +61,28 @@ uint16_t LogicPlayer::nextNetRequestSeqNum() {
 
 void LogicPlayer::payByUCtellOrder(std::string_view orderId, int amount, int payWayId,
                                    std::string_view payWayName) {
-  sendGameMsg(CSPayByUCtellOrderWraper{.orderid = std::string(orderId),
-                                       .orderamount = amount,
-                                       .paywayid = payWayId,
-                                       .paywayname = std::string(payWayName)});
+  tellOrder({.id = std::string(orderId),
+             .amount = amount,
+             .payWayId = payWayId,
+             .payWayName = std::string(payWayName)},
+            true);
+}
+
+void LogicPlayer::tellOrder(const PaidOrders::Order& order, bool wait) {
+  const uint16_t sequence = sendGameMsg(CSPayByUCtellOrderWraper{.orderid = order.id,
+                                                                 .orderamount = order.amount,
+                                                                 .paywayid = order.payWayId,
+                                                                 .paywayname = order.payWayName},
+                                        wait);
+  m_ordersTold[sequence] = order.id;
+}
+
+void LogicPlayer::tellKeptOrdersAgain() {
+  for (const PaidOrders::Order& order : PaidOrders::all()) {
+    // Those of this run are on their way, and the link sends them again itself.
+    const auto isOnItsWay = [&](const auto& told) { return told.second == order.id; };
+    if (!std::ranges::any_of(m_ordersTold, isOnItsWay)) tellOrder(order, false);
+  }
 }
 
 void LogicPlayer::notifySyncValueChange(SyncKey key, int index) {
@@ -85,6 +104,7 @@ void LogicPlayer::notifySyncValueChange(SyncKey key, int index) {
       if (SyncDataFlushOver != 1) break;
       m_trackedCorpsId = CorpsId;
       GameServer::instance()->playerDataSynced();
+      tellKeptOrdersAgain();
       break;
     default: break;
   }
@@ -94,10 +114,15 @@ void LogicPlayer::takeRequestHandled() {
   const auto handled = static_cast<uint16_t>(RequestSeqNum);
   GameServer* server = GameServer::instance();
   // After a drop this also answers the requests whose own answers were lost with the link.
-  for (const uint16_t sequence : server->requestHandled(handled)) {
+  std::vector<uint16_t> answered = server->requestHandled(handled);
+  answered.push_back(handled);
+  for (const uint16_t sequence : answered) {
     Frontend::instance()->endWait(sequence);
+    if (const auto order = m_ordersTold.find(sequence); order != m_ordersTold.end()) {
+      PaidOrders::forget(order->second);
+      m_ordersTold.erase(order);
+    }
   }
-  Frontend::instance()->endWait(handled);
   // A number still owed an answer is never handed out again: the server would take it for done.
   if (server->isAnswerOwed()) RequestSeqNum = m_lastIssued;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string_view>
 
+#include "Classes/device/PaidOrders.h"
 #include "Classes/player/LogicServant.h"
 #include "cscommon/base/NonCopyable.h"
 #include "cscommon/protocol/SyncedValues.h"
@@ -42,7 +44,8 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   }
   /// Counts 1 to 65535 and round again, so 0 can stand for "no request".
   uint16_t nextNetRequestSeqNum();
-  /// Tells the server of a payment that the channel SDK reported.
+  /// Tells the server of a payment that the channel SDK reported. Once the server has handled it,
+  /// it is taken out of the paid orders that the device keeps.
   void payByUCtellOrder(std::string_view orderId, int amount, int payWayId,
                         std::string_view payWayName);
 
@@ -173,6 +176,9 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   uint16_t sendEncoded(uint16_t kind, std::string_view body, bool wait);
   /// The server's word that it has handled the requests up to `RequestSeqNum`.
   void takeRequestHandled();
+  void tellOrder(const PaidOrders::Order& order, bool wait);
+  /// The paid orders that an earlier run of the game kept and did not hear handled.
+  void tellKeptOrdersAgain();
   void trackLevel();
   void trackStamina();
   void trackCorps();
@@ -181,6 +187,8 @@ class LogicPlayer : public SyncedValues, public qo::NonCopyable {
   void addBuffAt(int packIndex, int buff);
 
   uint16_t m_lastIssued = 0;
+  /// The order that each request in flight tells of, by its number.
+  std::map<uint16_t, std::string> m_ordersTold;
   int64_t m_localTimeAtSync = 0;
   int m_preLevel = 0;
   int m_trackedLevel = 0;

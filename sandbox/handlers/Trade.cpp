@@ -195,10 +195,20 @@ void credit(Player& player, const Charge& charge) {
   raiseVipLevel(player);
 }
 
+std::string creditedOrderKey(const Player& player, std::string_view orderId) {
+  return fmt::format("top-up-credited-{}-{}", player.BaseId, orderId);
+}
+
+/// An order is credited once, however often a client tells of it: after a kill it cannot know
+/// whether the server heard it before.
 void creditOrder(Context& context, const CSPayByUCtellOrderWraper& order) {
   const ChargeUCElement& charge = chargeOf(order.orderid);
   require(charge.valid && charge.RMB == order.orderamount);
-  credit(context.player, charge);
+  const std::string key = creditedOrderKey(context.player, order.orderid);
+  if (!context.world.store().read(key)) {
+    credit(context.player, charge);
+    context.world.store().write(key, order.orderid);
+  }
   context.reply(SCPaySuccessWraper{.order = order.orderid});
 }
 
