@@ -7,8 +7,8 @@
 #include "Classes/player/PlayerModule.h"
 #include "Classes/screens/battle/BattleFieldLayer.h"
 #include "Classes/ui/goods/Goods.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/prize/BattleResultWindow.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
 #include "Classes/ui/servant/ServantLook.h"
 #include "engine/Audio.h"
 
@@ -72,7 +72,15 @@ void MyMainTaskBattleLayer::awaitPrize(float seconds) {
     const auto leave = [this] { m_state = State::LeftVictorious; };
     return showResult(BattleResultWindow::createVictory(prize, leave), prize.FriendPoint);
   }
-  if (WaitRequestLayer::isRequestInProcess(m_report)) return;
+  const Answer answer = answerOf(m_report);
+  if (answer == Answer::Pending) return;
+  if (answer == Answer::ReplyLost) {
+    // The server took the victory, and the player state has its progress and prize.
+    Audio::stopMusic();
+    m_prizeLost = true;
+    m_state = State::LeftVictorious;
+    return;
+  }
   m_secondsSinceAnswer += seconds;
   if (m_secondsSinceAnswer < kPrizeGraceSeconds) return;
   // The report marked the checkpoint as passed, and the finished scene has no way out of its own.

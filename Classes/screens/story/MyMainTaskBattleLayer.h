@@ -31,6 +31,8 @@ class MyMainTaskBattleLayer : public engine::Layer {
             bool assistIsFriend);
 
   State getState() const { return m_state; }
+  /// A victory that the server took, whose prize a cut link took with it.
+  bool isPrizeLost() const { return m_prizeLost; }
 
  private:
   bool hasAssist() const;
@@ -45,6 +47,7 @@ class MyMainTaskBattleLayer : public engine::Layer {
   PBPlayerSummaryInfoWraper m_assist;
   bool m_assistIsFriend = false;
   State m_state = State::Fighting;
+  bool m_prizeLost = false;
   uint16_t m_report = 0;
   std::string m_progressBeforeReport;
   float m_secondsSinceAnswer = 0;

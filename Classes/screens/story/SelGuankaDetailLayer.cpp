@@ -15,6 +15,7 @@
 #include "Classes/ui/goods/Goods.h"
 #include "Classes/ui/goods/HoldTip.h"
 #include "Classes/ui/goods/VipUtill.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/root/GameMainScene.h"
@@ -265,7 +266,9 @@ void SelGuankaDetailLayer::watchBattle() {
   if (!m_battle) return;
   if (m_battle->getState() == State::LeftVictorious) {
     TDCCMission::onCompleted(StoryRules::missionName(m_selected));
+    const bool prizeLost = m_battle->isPrizeLost();
     switchBack();
+    if (prizeLost) showResultInPack();
   } else if (m_battle->getState() == State::LeftDefeated) {
     TDCCMission::onFailed(StoryRules::missionName(m_selected), kDefeatCause);
     switchBack();
@@ -283,14 +286,21 @@ void SelGuankaDetailLayer::sweep() {
   if (!startCooldown() || !VipUtill::showVipTip(VipConfig::Sweep, vipLevel(), this)) return;
   if (const auto obstacle = StoryRules::obstacleToSweep(m_selected)) return tell(*obstacle);
   PlayerModule::instance()->dropMainTaskPrizes();
-  PlayerModule::instance()->requestMainTaskSweep(m_selected.chapter, m_selected.section,
-                                                 m_selected.star(), PlayerModule::kNoAssist);
+  m_sweep = PlayerModule::instance()->requestMainTaskSweep(
+      m_selected.chapter, m_selected.section, m_selected.star(), PlayerModule::kNoAssist);
   m_awaitingSweep = true;
 }
 
 void SelGuankaDetailLayer::watchSweep() {
+  if (!m_awaitingSweep) return;
   PBBattlePrizeWraper prize;
-  if (!m_awaitingSweep || !PlayerModule::instance()->popMainTaskPrize(prize)) return;
+  if (!PlayerModule::instance()->popMainTaskPrize(prize)) {
+    if (answerOf(m_sweep) != Answer::ReplyLost) return;
+    // The server swept, and the player state has the prize and the fights spent.
+    m_awaitingSweep = false;
+    showCheckPointmessage();
+    return showResultInPack();
+  }
   m_awaitingSweep = false;
   m_sweepResult = SaoDangLayer::create(m_selected.row(), prize, [this] { setSaoDangEnd(); });
   addChild(m_sweepResult, kWindowZ);

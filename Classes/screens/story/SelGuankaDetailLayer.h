@@ -71,5 +71,6 @@ class SelGuankaDetailLayer : public UIBaseGuideLayer {
   bool m_passedBeforeBattle = false;
 
   bool m_awaitingSweep = false;
+  uint16_t m_sweep = 0;
   engine::Weak<engine::Node> m_sweepResult;
 };
