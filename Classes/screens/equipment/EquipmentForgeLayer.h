@@ -28,7 +28,7 @@ class EquipmentForgeLayer : public EquipmentWorkshop {
   void menuAddMaterialEvent(const engine::Widget& material);
   void menuTurnLeftEvent();
   void menuTurnRightEvent();
-  void onAnswered() override { redraw(); }
+  void onAnswered(Answer) override { redraw(); }
 
   std::vector<const StatKind*> m_kinds;
   size_t m_kindIndex = 0;

@@ -105,8 +105,18 @@ void EquipmentStrengthenLayer::menuStrengthenEvent() {
   }
   const uint16_t request = EquipmentModule::instance()->requestEquipmentStrengthen(
       servantPackIndex(), selectedSlot(), m_materialType);
-  Log::debug("end {}", owner.Equipment[static_cast<size_t>(selectedSlot())].Level);
+  m_levelBefore = owner.Equipment[static_cast<size_t>(selectedSlot())].Level;
   startRequest(request);
+}
+
+void EquipmentStrengthenLayer::onAnswered(Answer answer) {
+  // Without the reply, the piece's level tells whether the strengthening took.
+  if (answer == Answer::ReplyLost) {
+    const bool rose =
+        servant().Equipment[static_cast<size_t>(selectedSlot())].Level > m_levelBefore;
+    GameMainScene::showTips(uiText(rose ? "qiang_hua_cheng_gong" : "qiang_hua_shi_bai"));
+  }
+  redraw();
 }
 
 // Unchecked and without the effect; the details follow once the server has answered.

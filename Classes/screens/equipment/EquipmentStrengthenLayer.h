@@ -23,9 +23,11 @@ class EquipmentStrengthenLayer : public EquipmentWorkshop {
   void menuStrengthenEvent();
   void strengthenToTheTop();
   void pollAnswer() override { updatefetchMsg(0); }
-  void onAnswered() override { redraw(); }
+  void onAnswered(Answer answer) override;
   void onClosed() override;
 
   engine::Armature* m_marker = nullptr;
   int m_materialType = EquipmentRules::kSlotCopies;
+  /// The level of the piece when the strengthening went out.
+  int m_levelBefore = 0;
 };

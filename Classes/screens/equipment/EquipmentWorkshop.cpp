@@ -7,7 +7,6 @@
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/goods/HoldTip.h"
 #include "Classes/ui/kit/Texts.h"
-#include "Classes/ui/root/WaitRequestLayer.h"
 
 using namespace engine;
 
@@ -154,9 +153,10 @@ void EquipmentWorkshop::onFrameEvent() {
 
 void EquipmentWorkshop::fetchMsg(float) {
   if (!isRequestPending() || !m_effectFinished) return;
-  if (WaitRequestLayer::isRequestInProcess(m_pending)) return;
+  const Answer answer = answerOf(m_pending);
+  if (answer == Answer::Pending) return;
   m_pending = kNonePending;
-  onAnswered();
+  onAnswered(answer);
 }
 
 void EquipmentWorkshop::menuCloseEvent() {

@@ -8,6 +8,7 @@
 #include "Classes/screens/equipment/EquipmentLook.h"
 #include "Classes/screens/equipment/EquipmentRules.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
+#include "Classes/ui/kit/Answer.h"
 #include "Classes/ui/servant/Roster.h"
 #include "Classes/ui/widgets/PagedGrid.h"
 #include "engine/armature/Armature.h"
@@ -90,7 +91,7 @@ class EquipmentWorkshop : public UIBaseGuideLayer {
   /// Plays the effect and waits for both it and the answer before `onAnswered`.
   void startRequest(uint16_t sequence);
   bool isRequestPending() const { return m_pending != kNonePending; }
-  virtual void onAnswered() = 0;
+  virtual void onAnswered(Answer answer) = 0;
   /// Redraws once both the answer and the effect have ended; scheduled every half second.
   void fetchMsg(float elapsed = 0);
   /// What the schedule calls.
