@@ -6,6 +6,8 @@
 
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
+#include "Classes/ui/kit/Texts.h"
+#include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/base/Calendar.h"
 
 using namespace engine;
@@ -59,7 +61,21 @@ void BuyRecharge::removeFromAppleChargeList(std::string_view receipt) {
 }
 
 void BuyRecharge::menuBtnEvent(size_t index) {
-  PlayerModule::instance()->ReqAppleCheckChargeItem(m_receipts.at(index).ReceiptData);
+  const std::string receipt = m_receipts.at(index).ReceiptData;
+  whenAnswered(PlayerModule::instance()->ReqAppleCheckChargeItem(receipt),
+               [this, receipt](Answer answer) {
+                 if (answer == Answer::ReplyLost) showLostRetry(receipt);
+               });
+}
+
+void BuyRecharge::showLostRetry(std::string_view receipt) {
+  // The server empties the entry of a receipt that it credits, so the player state tells.
+  const Receipts& waiting = LogicPlayer::instance()->WaitAppleCheckItemList;
+  if (std::ranges::find(waiting, receipt, &PBWaitAppleCheckItemWraper::ReceiptData) ==
+      waiting.end()) {
+    GameMainScene::showTips(uiText("cheng_gong"));
+  }
+  showAppleChargeList(waiting);
 }
 
 void BuyRecharge::menuCloseEvent() {

@@ -25,6 +25,9 @@ class BuyRecharge : public LayoutLayer, public ReceiptScreen {
 
  private:
   void menuBtnEvent(size_t index);
+  /// After a retry whose answer a cut link took: the list and the outcome as the player state has
+  /// them.
+  void showLostRetry(std::string_view receipt);
   void menuCloseEvent();
 
   Receipts m_receipts;
