@@ -7,8 +7,8 @@
 #include "cscommon/base/SysRandom.h"
 #include "cscommon/protocol/Requests.h"
 
-void FriendAssistModule::requestFriendInfo(int64_t id) {
-  LogicPlayer::instance()->sendGameMsg(CSFriendAssistRequestWraper{.PlayerId = id});
+uint16_t FriendAssistModule::requestFriendInfo(int64_t id) {
+  return LogicPlayer::instance()->sendGameMsg(CSFriendAssistRequestWraper{.PlayerId = id});
 }
 
 PBPlayerSummaryInfoWraper FriendAssistModule::getAssistFriendInfo() {

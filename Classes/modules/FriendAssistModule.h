@@ -12,7 +12,8 @@ class FriendAssistModule : public Module<FriendAssistModule> {
  public:
   ErrorCode initialize() override { return bindHandlers(&FriendAssistModule::msgFriendAssistInfo); }
 
-  void requestFriendInfo(int64_t id);
+  /// Returns the request's number.
+  uint16_t requestFriendInfo(int64_t id);
   /// Takes the oldest answer.
   PBPlayerSummaryInfoWraper getAssistFriendInfo();
 

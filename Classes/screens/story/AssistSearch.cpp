@@ -3,6 +3,7 @@
 #include "Classes/modules/FriendAssistModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
+#include "Classes/ui/kit/Answer.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ AssistSearch::AssistSearch() {
   collect();
   for (const PBFriendDataWraper& entry : LogicPlayer::instance()->FriendPack) {
     if (m_awaited.size() == kMaxFriendsAsked) break;
-    if (canAssist(entry) && m_awaited.insert(static_cast<int>(entry.Id)).second) {
-      FriendAssistModule::instance()->requestFriendInfo(entry.Id);
+    const int id = static_cast<int>(entry.Id);
+    if (canAssist(entry) && !m_awaited.contains(id)) {
+      m_awaited[id] = FriendAssistModule::instance()->requestFriendInfo(entry.Id);
     }
   }
 }
@@ -30,8 +32,14 @@ AssistSearch::AssistSearch() {
 bool AssistSearch::collect() {
   while (true) {
     const PBPlayerSummaryInfoWraper summary = FriendAssistModule::instance()->getAssistFriendInfo();
-    if (summary.PlayerId == PlayerModule::kNoAssist) return m_awaited.empty();
+    if (summary.PlayerId == PlayerModule::kNoAssist) break;
     const int id = static_cast<int>(summary.PlayerId);
     if (m_awaited.erase(id) > 0) m_found[id] = summary;
   }
+  for (auto& [id, request] : m_awaited) {
+    if (answerOf(request) == Answer::ReplyLost) {
+      request = FriendAssistModule::instance()->requestFriendInfo(id);
+    }
+  }
+  return m_awaited.empty();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <set>
 
 #include "cscommon/protocol/Records.h"
 
@@ -14,11 +14,13 @@ class AssistSearch {
   /// Asks the server for them.
   AssistSearch();
 
-  /// Takes in the answers that have come. True once every friend has answered.
+  /// Takes in the answers that have come, and asks again for those that a cut link took. True
+  /// once every friend has answered.
   bool collect();
   const AssistSummaries& found() const { return m_found; }
 
  private:
-  std::set<int> m_awaited;
+  /// The friends still to answer, with the requests that asked for them.
+  std::map<int, uint16_t> m_awaited;
   AssistSummaries m_found;
 };
