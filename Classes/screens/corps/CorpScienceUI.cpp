@@ -36,8 +36,8 @@ bool CorpScienceUI::init() {
   loadLayout("cocosui/juntuan_keji.json");
   m_busy = BusyOverlay::createOn(m_layout.root());
   showRotate();
-  m_layout.onTap("dybtn_money", [this] { donate(kCoins); });
-  m_layout.onTap("dybtn_diamond", [this] { donate(kDiamonds); });
+  onPaidTap(m_layout, "dybtn_money", [this] { return donate(kCoins); });
+  onPaidTap(m_layout, "dybtn_diamond", [this] { return donate(kDiamonds); });
   bindClose("dybtn_close");
   bindTab("dyimg_shop", Tab::Shop);
   bindTab("dyimg_apply", Tab::Requests);
@@ -128,24 +128,29 @@ void CorpScienceUI::showBox(std::string_view key) {
   addChild(UITipLayer::createTip(UITipLayer::Kind::Ok, uiText(key)), kBoxZ);
 }
 
-void CorpScienceUI::donate(int kind) {
-  if (m_selected == kNone) return;
+int CorpScienceUI::donate(int kind) {
+  if (m_selected == kNone) return 0;
   const bool coins = kind == kCoins;
   const int price = PriceTableUtil::getCorpsContributePrice(kind);
   if ((coins ? player().MoneyCoin : player().MoneyDiamond) < price) {
-    return showBox(coins ? "jin_bi_bu_zu" : "zuan_shi_bu_zu");
+    showBox(coins ? "jin_bi_bu_zu" : "zuan_shi_bu_zu");
+    return 0;
   }
   if (const int limit = donationLimit(); limit >= 0) {
     const int today =
         coins ? player().DayLimitCorpsContribute10Times : player().DayLimitCorpsContribute20Times;
-    if (today >= limit) return SysTipLayer::showTipByIndex("juan_xian_da_dao_shang_xian");
+    if (today >= limit) {
+      SysTipLayer::showTipByIndex("juan_xian_da_dao_shang_xian");
+      return 0;
+    }
     if (m_rows[m_selected]->getLevel() >= CorpsTableUtil::instance()->getMaxLevel()) {
-      return showBox("jun_tuan_ke_ji_deng_ji_shang_xian");
+      showBox("jun_tuan_ke_ji_deng_ji_shang_xian");
+      return 0;
     }
     if (CorpsModule::instance()->getReplyResult() == CorpsModule::kRemoved) {
       showRemoved();
       hideRotate();
-      return;
+      return 0;
     }
   }
   m_donationRequest = CorpsModule::instance()->requestCorpsUpskill(static_cast<char>(m_selected),
@@ -154,6 +159,7 @@ void CorpScienceUI::donate(int kind) {
   showRotate();
   cancel(m_donationTimer);
   m_donationTimer = every(kPollSeconds, [this] { updateDonation(); });
+  return m_donationRequest;
 }
 
 void CorpScienceUI::updateDonation() {

@@ -30,7 +30,8 @@ class CorpScienceUI : public CorpsTabLayer {
   void fillRow(int skill);
   /// The values that follow from the level: effects, total experience and donation terms.
   void fillLevelValues(ScienceItemUI& row, int skill, int level);
-  void donate(int kind);
+  /// The donation request's sequence number, or 0 when nothing was sent.
+  int donate(int kind);
   void updateDonation();
   void setDonationTouchable(bool touchable);
   void showBox(std::string_view key);

@@ -62,7 +62,7 @@ bool HeroHandBook::init() {
   for (const TabBar::Tab& tab : kJobTabs) {
     m_layout.onTap(tab.widget, [this, job = tab.value] { filterJob(job); });
   }
-  m_layout.onTap("dybtn_zh", [this] { call(); });
+  onPaidTap(m_layout, "dybtn_zh", [this] { return call(); });
   m_layout.list("dylv_herolist").onScroll([this](ScrollEvent event) {
     if (event == ScrollEvent::BounceBottom) addPictures();
   });
@@ -167,24 +167,25 @@ void HeroHandBook::updateSelImg(int listIndex) {
   }
 }
 
-void HeroHandBook::call() {
+int HeroHandBook::call() {
   const HeroElement* hero = current();
-  if (!hero) return;
+  if (!hero) return 0;
   const HolyrelicElement& relic = relicOf(hero->ID);
-  if (!relic.valid) return;
+  if (!relic.valid) return 0;
   const auto refuse = [this](std::string_view key) {
     addChild(UITipLayer::createTip(UITipLayer::Kind::Ok, uiText(key),
                                    CallbackListener(this, [this] { notifySure(); })),
              kTipZ);
+    return 0;
   };
   if (relicsOwned(relic) < relic.NUM) return refuse("suo_xu_cai_liao_bu_zu");
   if (player().MoneyCoin < relic.GOLD) return refuse("suo_xv_jin_bi_bu_zu");
   updateSelImg(m_current);
   const int heroId = hero->ID;
-  whenAnswered(TrainModule::instance()->callHeroBack(heroId),
-               [this, heroId, before = Roster::entriesHolding()](Answer answer) {
-                 answerCall(heroId, before, answer);
-               });
+  const std::vector<bool> before = Roster::entriesHolding();
+  const int sent = TrainModule::instance()->callHeroBack(heroId);
+  whenAnswered(sent, [this, heroId, before](Answer answer) { answerCall(heroId, before, answer); });
+  return sent;
 }
 
 void HeroHandBook::answerCall(int heroId, const std::vector<bool>& before, Answer answer) {

@@ -43,7 +43,8 @@ class HeroHandBook : public LayoutLayer, public HeroPicItem::HandBook {
   void clearGrid();
   void addPictures();
   const HeroElement* current() const;
-  void call();
+  /// The request's sequence number, or 0 when nothing was sent.
+  int call();
   void answerCall(int heroId, const std::vector<bool>& before, Answer answer);
 
   std::vector<HeroElement> m_heroes;

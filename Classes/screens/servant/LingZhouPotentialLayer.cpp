@@ -55,8 +55,8 @@ bool LingZhouPotentialLayer::init() {
     GameMainScene::switchActiveLayer(Screens::hub(), MoneyBar::Shown, Music::PlayMain);
   });
   m_layout.onTap("dybtn_save", [this] { saveAllocation(); });
-  m_layout.onTap("dybtn_rand", [this] { drawSplit(); });
-  m_layout.onTap("dybtn_fixed", [this] { spellAllocation(); });
+  onPaidTap(m_layout, "dybtn_rand", [this] { return drawSplit(); });
+  onPaidTap(m_layout, "dybtn_fixed", [this] { return spellAllocation(); });
   m_layout.setImage("dyimg_potential", "cocosui/tt_biaoqian02.png");
   ImageView& create = m_layout.image("dyimg_create");
   create.setTouchable(true);
@@ -172,12 +172,16 @@ void LingZhouPotentialLayer::clearNewUpLab() const {
   }
 }
 
-void LingZhouPotentialLayer::drawSplit() {
-  if (!hasServant()) return;
+int LingZhouPotentialLayer::drawSplit() {
+  if (!hasServant()) return 0;
   if (player().getServantPack(m_current).PotentialPoint < kSplitPoints) {
-    return GameMainScene::showTips(uiText("qian_li_dian_bu_zu"));
+    GameMainScene::showTips(uiText("qian_li_dian_bu_zu"));
+    return 0;
   }
-  if (player().MoneyCoin < splitPrice()) return GameMainScene::showTips(uiText("jin_bi_bu_zu"));
+  if (player().MoneyCoin < splitPrice()) {
+    GameMainScene::showTips(uiText("jin_bi_bu_zu"));
+    return 0;
+  }
   m_pending = true;
   const uint16_t request = SpellModule::instance()->requestGetOutPotentailPoint();
   randomAllocation();
@@ -189,6 +193,7 @@ void LingZhouPotentialLayer::drawSplit() {
                       m_split = {};
                       clearNewUpLab();
                     });
+  return request;
 }
 
 void LingZhouPotentialLayer::randomAllocation() {
@@ -215,18 +220,21 @@ void LingZhouPotentialLayer::saveAllocation() {
   m_pending = false;
 }
 
-void LingZhouPotentialLayer::spellAllocation() {
-  if (!hasServant()) return;
+int LingZhouPotentialLayer::spellAllocation() {
+  if (!hasServant()) return 0;
   if (m_selectedSpell == -1) {
-    return GameMainScene::showTips(uiText("ling_zhou_shu_liang_bu_zu_zhao_huan"));
+    GameMainScene::showTips(uiText("ling_zhou_shu_liang_bu_zu_zhao_huan"));
+    return 0;
   }
   const SpellElement& row = SpellTable::instance()->getSpellElement(m_selectedSpell);
   const int current = m_current;
   if (player().getServantPack(current).PotentialPoint < row.VALUE) {
-    return GameMainScene::showTips(uiText("qian_li_dian_bu_zu"));
+    GameMainScene::showTips(uiText("qian_li_dian_bu_zu"));
+    return 0;
   }
   if (player().MoneyDiamond < spellPrice()) {
-    return GameMainScene::showTips(uiText("zuan_shi_bu_zu"));
+    GameMainScene::showTips(uiText("zuan_shi_bu_zu"));
+    return 0;
   }
   clearNewUpLab();
   // A spell spends its own points: the pending split is not sent with it.
@@ -241,4 +249,5 @@ void LingZhouPotentialLayer::spellAllocation() {
         showSpell(player().getSpellData(m_selectedSpell).Count);
         updataInofmation();
       });
+  return request;
 }

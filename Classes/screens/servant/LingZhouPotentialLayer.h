@@ -27,10 +27,11 @@ class LingZhouPotentialLayer : public LayoutLayer {
   void showSpell(int left);
   void chooseSpell(int spellId);
   void clearNewUpLab() const;
-  void drawSplit();
+  /// These two send paid requests, and give their sequence numbers, or 0 when nothing was sent.
+  int drawSplit();
   void randomAllocation();
   void saveAllocation();
-  void spellAllocation();
+  int spellAllocation();
   bool hasServant() const { return m_current >= 0; }
 
   int m_current = -1;

@@ -42,7 +42,7 @@ int costOf(int goodsId) {
 bool EquipmentShopLayer::init() {
   loadLayout("cocosui/zb_8.json");
   m_layout.onTap("dybtn_Equipment", [this] { switchToEquipmentLayer(); });
-  m_layout.onTap("dybtn_sx", [this] { menuRefreash(); });
+  onPaidTap(m_layout, "dybtn_sx", [this] { return menuRefreash(); });
   m_layout.onTap("dybtn_quit", [this] { menuCloseEvent(); });
   m_layout.setText("dy_shijian", "");
   m_layout.setText("dylab_costNum", "0");
@@ -88,13 +88,15 @@ void EquipmentShopLayer::renewIfDue() {
   refreshedList(kEachHalfHour);
 }
 
-void EquipmentShopLayer::refreshedList(int type) {
+int EquipmentShopLayer::refreshedList(int type) {
   m_layout.list("dylv_shopList").clear();
   m_goods.clear();
   m_cells.clear();
   m_selected.reset();
   m_state = State::Refreshing;
-  followRefresh(EquipmentModule::instance()->requestEquipmentRefreshShop(type));
+  const uint16_t request = EquipmentModule::instance()->requestEquipmentRefreshShop(type);
+  followRefresh(request);
+  return request;
 }
 
 void EquipmentShopLayer::followRefresh(uint16_t request) {
@@ -133,8 +135,9 @@ void EquipmentShopLayer::showShopItems() {
   });
 }
 
-void EquipmentShopLayer::menuRefreash() {
-  if (hasFreeRefresh() || DiamondCheck::affords(refreshPrice())) refreshedList(kAsked);
+int EquipmentShopLayer::menuRefreash() {
+  if (!hasFreeRefresh() && !DiamondCheck::affords(refreshPrice())) return 0;
+  return refreshedList(kAsked);
 }
 
 void EquipmentShopLayer::menuSelectRuneEvent(size_t cell) {

@@ -17,7 +17,8 @@ class EquipmentShopLayer : public LayoutLayer {
 
   /// Empties the shop and asks for new goods: `type` 1 for a new half hour, 2 at the player's
   /// request.
-  void refreshedList(int type);
+  /// The refresh request's sequence number.
+  int refreshedList(int type);
   /// Asks for new goods when they are due, else shows those the player holds.
   void isNeedRefreash();
   void updateTime();
@@ -31,7 +32,8 @@ class EquipmentShopLayer : public LayoutLayer {
   void followRefresh(uint16_t request);
   void followPurchase(uint16_t request);
 
-  void menuRefreash();
+  /// The refresh request's sequence number, or 0 when nothing was sent.
+  int menuRefreash();
   void menuSelectRuneEvent(size_t cell);
   void makesure(engine::Node* box);
   void switchToEquipmentLayer();
