@@ -1,12 +1,11 @@
 // sync-apply: decoding and applying a full pack of servants to the player, over protobuf's parse
 // of the same records alone into one message that each record reuses, the quickest way protobuf
-// reads them. The two take turns in rounds, so that a change in the machine's load meets both.
+// reads them: the ratio of their instructions, counted by callgrind, which holds on a loaded
+// machine where their times do not.
 
 #include <benchmark/benchmark.h>
 #include <dbsync.pb.h>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 
 #include "Classes/player/LogicPlayer.h"
@@ -16,8 +15,8 @@
 
 namespace {
 
-constexpr double kLimit = 0.8;
-constexpr int kRounds = 5;
+constexpr double kLimit = 1.2;
+constexpr int kTimes = 3;
 
 PBPlayerServantCoreWraper grownServant(int n) {
   PBPlayerServantCoreWraper servant{.Level = 1 + n % 60,
@@ -31,7 +30,8 @@ PBPlayerServantCoreWraper grownServant(int n) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   const auto hoarder = std::make_unique<SyncedValues>();
   std::vector<std::string> records;
   for (int n = 0; n < LogicPlayer::getMaxServantNum(); ++n) {
@@ -41,22 +41,21 @@ int main() {
   const std::vector<std::string> bodies =
       SyncStream::packIntoBodies(SyncStream::encodeChanges(*LogicPlayer::instance(), *hoarder));
 
-  std::array<double, kRounds> ratios{};
-  for (double& ratio : ratios) {
-    const double parse = bench::threadSecondsPerCall([&] {
-      PBPlayerServantCore message;
-      for (const std::string& record : records) {
-        benchmark::DoNotOptimize(message.ParseFromString(record));
-      }
-    });
-    const double apply = bench::threadSecondsPerCall([&] {
-      for (const std::string& body : bodies) PlayerModule::instance()->msgSyncData(body);
-    });
-    ratio = apply / parse;
-  }
-  std::ranges::sort(ratios);
+  const double parse = bench::instructionsPerCall(
+      [&] {
+        PBPlayerServantCore message;
+        for (const std::string& record : records) {
+          benchmark::DoNotOptimize(message.ParseFromString(record));
+        }
+      },
+      kTimes);
+  const double apply = bench::instructionsPerCall(
+      [&] {
+        for (const std::string& body : bodies) PlayerModule::instance()->msgSyncData(body);
+      },
+      kTimes);
 
   if (LogicPlayer::instance()->ServantPack != hoarder->ServantPack) return 1;
-  bench::printFigure("sync-apply", ratios[kRounds / 2], kLimit);
+  bench::printFigure("sync-apply", apply / parse, kLimit);
   return 0;
 }

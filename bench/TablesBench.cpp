@@ -1,18 +1,13 @@
 // table-load: loading every table of the sample world from its bytes, over the fastest plain walk
 // that decodes the same cells and keeps none. table-lookup: finding rows of the real checkpoint
 // table by key, over std::unordered_map::find of the same rows; table-lookup-scattered the same in
-// a table of 10,000 rows whose keys lie far apart, as a live world's may. Each takes turns with its
-// baseline in rounds, so that a change in the machine's load meets both.
-//
-// Searching the sorted keys for each lookup, as before int keys had a direct index, puts the
-// lookup at about 2.3. Ordering every table's keys through a std::map, as if none came sorted,
-// puts the load at about 2.3; keeping a std::string of each string cell, as the rows did before
-// they viewed the file's bytes, at about 1.7.
+// a table of 10,000 rows whose keys lie far apart, as a live world's may. Each is the ratio of its
+// instructions to its baseline's, counted by callgrind, which holds on a loaded machine where
+// their times do not.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <random>
 #include <unordered_map>
@@ -28,10 +23,10 @@ namespace {
 
 using table::CellKind;
 
-constexpr double kLoadLimit = 2;
-constexpr double kLookupLimit = 1.5;
-constexpr double kScatteredLookupLimit = 12;
-constexpr int kRounds = 3;
+constexpr double kLoadLimit = 1.6;
+constexpr double kLookupLimit = 1.2;
+constexpr double kScatteredLookupLimit = 7;
+constexpr int kTimes = 3;
 constexpr int kLookups = 1000;
 constexpr int kScatteredRows = 10'000;
 
@@ -67,29 +62,23 @@ uint32_t walk(const File& file) {
   return sum;
 }
 
-template <size_t N>
-double median(std::array<double, N> values) {
-  std::ranges::sort(values);
-  return values[N / 2];
-}
-
 double loadOverWalk(const std::vector<File>& files) {
-  std::array<double, kRounds> ratios{};
-  for (double& ratio : ratios) {
-    const double load = bench::threadSecondsPerCall([&] {
-      for (const File& file : files) file.entry->clear();
-      for (const File& file : files) {
-        if (!file.entry->loadData(file.bytes)) std::exit(EXIT_FAILURE);
-      }
-    });
-    const double plain = bench::threadSecondsPerCall([&] {
-      uint32_t sum = 0;
-      for (const File& file : files) sum += walk(file);
-      benchmark::DoNotOptimize(sum);
-    });
-    ratio = load / plain;
-  }
-  return median(ratios);
+  const double load = bench::instructionsPerCall(
+      [&] {
+        for (const File& file : files) file.entry->clear();
+        for (const File& file : files) {
+          if (!file.entry->loadData(file.bytes)) std::exit(EXIT_FAILURE);
+        }
+      },
+      kTimes);
+  const double plain = bench::instructionsPerCall(
+      [&] {
+        uint32_t sum = 0;
+        for (const File& file : files) sum += walk(file);
+        benchmark::DoNotOptimize(sum);
+      },
+      kTimes);
+  return load / plain;
 }
 
 /// Rows whose keys are spread over the whole range of positive ints.
@@ -116,26 +105,27 @@ double lookupOverHash(std::mt19937& random) {
     keys.push_back(ids[random() % ids.size()]);
   }
 
-  std::array<double, kRounds> ratios{};
-  for (double& ratio : ratios) {
-    const double lookup = bench::threadSecondsPerCall([&] {
-      int sum = 0;
-      for (const int key : keys) sum += table.getCheckpointElement(key).EXP3;
-      benchmark::DoNotOptimize(sum);
-    });
-    const double find = bench::threadSecondsPerCall([&] {
-      int sum = 0;
-      for (const int key : keys) sum += hash.find(key)->second.EXP3;
-      benchmark::DoNotOptimize(sum);
-    });
-    ratio = lookup / find;
-  }
-  return median(ratios);
+  const double lookup = bench::instructionsPerCall(
+      [&] {
+        int sum = 0;
+        for (const int key : keys) sum += table.getCheckpointElement(key).EXP3;
+        benchmark::DoNotOptimize(sum);
+      },
+      kTimes);
+  const double find = bench::instructionsPerCall(
+      [&] {
+        int sum = 0;
+        for (const int key : keys) sum += hash.find(key)->second.EXP3;
+        benchmark::DoNotOptimize(sum);
+      },
+      kTimes);
+  return lookup / find;
 }
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   engine::Files::setSearchPaths({"content/table"});
   std::vector<File> files;
   for (const table::Entry& entry : table::catalogue()) {
