@@ -13,6 +13,7 @@
 #include "Classes/ui/servant/ModelStage.h"
 #include "Classes/ui/servant/Roster.h"
 #include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/MasterTableUtil.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/SkillTables.h"
@@ -164,7 +165,7 @@ void SelSkillHero::upDateUI(size_t position) {
   // At the top level there is no next one: neither label tells of another servant.
   const bool below = record.Level < MasterTableUtil::getPlayerMaxLevel();
   m_layout.setText("dylab_curlevel", record.Level);
-  m_layout.setText("dylab_nextlv", record.Level + 1);
+  m_layout.setText("dylab_nextlv", clampedSum(record.Level, 1));
   m_layout.setVisible("dylab_curlevel", below);
   m_layout.setVisible("dylab_nextlv", below);
   m_layout.button("dybtn_trains").setTouchable(true);

@@ -12,6 +12,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/servant/ModelStage.h"
 #include "Classes/ui/servant/ServantLook.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/ItemTables.h"
 #include "engine/Actions.h"
@@ -170,9 +171,10 @@ void ServantUpLevelUILayer::showServantInfo() {
     setServantCurrentMsg(
         target.Level, target.Atk, target.Life,
         need(target.Level) > 0 ? static_cast<double>(target.CurLevelExp) / need(target.Level) : 0);
+    const int nextLevel = clampedSum(target.Level, 1);
     const PBPlayerServantCoreWraper next =
-        StatPreview(player(), m_target).grownTo(target, target.Level + 1);
-    setServantNextMsg(target.Level + 1, next.Atk, next.Life);
+        StatPreview(player(), m_target).grownTo(target, nextLevel);
+    setServantNextMsg(nextLevel, next.Atk, next.Life);
     m_layout.setVisible("dyimg_material_kuang", false);
     return;
   }

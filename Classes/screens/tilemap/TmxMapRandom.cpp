@@ -17,6 +17,7 @@
 #include "Classes/ui/kit/LayoutLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/UIUtil.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/CellMapTableUtil.h"
 #include "cscommon/lookups/MonsterGroupTableUtil.h"
 #include "engine/Actions.h"
@@ -97,7 +98,8 @@ void TmxMapLayer::initRandomMap() {
   m_mapNumber->setPosition(
       {kMapNumberCentre.x - kStageCentre.x, kMapNumberCentre.y - kStageCentre.y});
   addChild(m_mapNumber, kPanelZ);
-  addCheckpointTips(m_mode == UseRuneType::RandomTowerNextLevel ? tower.Level + 1 : tower.Level);
+  addCheckpointTips(m_mode == UseRuneType::RandomTowerNextLevel ? clampedSum(tower.Level, 1)
+                                                                : tower.Level);
 
   m_buffLayer = RandomBuffLayer::create(*this, m_buffs);
   addChild(m_buffLayer, kPanelZ);

@@ -14,6 +14,7 @@
 #include "Classes/ui/goods/VipUtill.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/CellMapTableUtil.h"
 #include "cscommon/lookups/MonsterGroupTableUtil.h"
 #include "cscommon/lookups/TableUtil.h"
@@ -79,8 +80,8 @@ void TmxMapLayer::applyTeleport(CellIndex cell) {
   const PBRandomTowerItemWraper tower = LogicPlayer::instance()->getRandomTower(m_towerIndex);
   TmxMapLayer* next =
       TmxMapLayer::create(m_towerIndex, static_cast<unsigned>(teleport.TARGET),
-                          TowerMasks::levelMask(tower.MonsterGroup, tower.Level + 1), -1, m_close,
-                          m_reset, UseRuneType::RandomTowerNextLevel, m_buffs);
+                          TowerMasks::levelMask(tower.MonsterGroup, clampedSum(tower.Level, 1)), -1,
+                          m_close, m_reset, UseRuneType::RandomTowerNextLevel, m_buffs);
   if (!next) return;
   RandomTowerModule::instance()->requestClearanceRandomLevel(m_towerIndex, levelIndex());
   m_toNextLevel = true;

@@ -14,6 +14,7 @@
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/lookups/CellMapTableUtil.h"
 
 namespace {
@@ -98,7 +99,7 @@ TowerListBase::Entry RandomSelTowerLayer::entryOf(int tower) const {
   const bool touched = entry.LastMonster != -1 || entry.LastEvent != -1 || entry.Level != 0;
   return {.resetLeft = entry.ResetLeft,
           .buyTimes = entry.BuyTimes,
-          .progress = touched ? entry.Level + 1 : 0};
+          .progress = touched ? clampedSum(entry.Level, 1) : 0};
 }
 
 uint16_t RandomSelTowerLayer::sendReset(int tower) {
