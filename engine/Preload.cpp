@@ -1,14 +1,38 @@
 #include "engine/Preload.h"
 
+#include <vector>
+
 #include "engine/armature/ArmatureStore.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/SpriteSheet.h"
+#include "engine/layout/Blueprint.h"
 
 namespace engine::Preload {
+namespace {
+
+constexpr std::string_view kPictureKeys[] = {"image",        "checkImage", "dimImage",
+                                             "pressedImage", "knobImage",  "trackImage"};
+
+void holdPictures(const Blueprint& node, std::vector<Held>& held) {
+  for (const std::string_view key : kPictureKeys) {
+    if (const Json& name = node.keys[key]; name.isText() && !name.text().empty()) {
+      held.push_back(picture(name.text()));
+    }
+  }
+  for (const Blueprint& child : node.children) holdPictures(child, held);
+}
+
+}  // namespace
 
 Held picture(std::string_view file) { return Picture::load(file).texture; }
+
+Held layoutPictures(std::string_view file) {
+  auto held = std::make_shared<std::vector<Held>>();
+  if (const auto blueprint = Blueprint::load(file)) holdPictures(*blueprint, *held);
+  return held;
+}
 
 Held armatureFile(std::string_view file) { return ArmatureStore::hold(file); }
 

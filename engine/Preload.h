@@ -16,6 +16,8 @@ namespace Preload {
 using Held = std::shared_ptr<const void>;
 
 Held picture(std::string_view file);
+/// Every picture that a layout names, for a screen that another is likely to open next.
+Held layoutPictures(std::string_view file);
 /// With the pictures of its armatures.
 Held armatureFile(std::string_view file);
 Held spriteSheet(std::string_view file);

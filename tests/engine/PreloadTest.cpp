@@ -37,5 +37,22 @@ TEST_F(PreloadTest, WhatIsHeldStaysLoadedThroughPurgesAndGoesWithTheLastHolder) 
   EXPECT_THAT(Content::reports(), testing::IsEmpty());
 }
 
+TEST_F(PreloadTest, ALayoutsPicturesAreHeldWithoutItsNodes) {
+  write("window.json", R"({"image": "frame.png", "children": [
+      {"type": "button", "image": "up.png", "pressedImage": "down.png"}]})");
+  for (const char* name : {"frame.png", "up.png", "down.png"}) writeSquares(name, 10, {{kWhite}});
+  auto held = Preload::layoutPictures("window.json");
+  const std::weak_ptr frame = Texture::load("frame.png");
+  const std::weak_ptr pressed = Texture::load("down.png");
+
+  Content::purgeCaches();
+  EXPECT_FALSE(frame.expired());
+  EXPECT_FALSE(pressed.expired()) << "a child's picture of another kind";
+  held = nullptr;
+  Content::purgeCaches();
+  EXPECT_TRUE(frame.expired());
+  EXPECT_THAT(Content::reports(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

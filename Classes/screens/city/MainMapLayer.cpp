@@ -8,6 +8,8 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
+#include "Classes/ui/servant/Roster.h"
+#include "Classes/ui/servant/ServantHead.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/GeneralTables.h"
 #include "engine/Actions.h"
@@ -48,6 +50,9 @@ constexpr MainMapLayer::Entrance kEntrances[] = {
 };
 
 constexpr std::string_view kSceneFile = "publish/MainScene.json";
+constexpr std::string_view kServantHallFile = "cocosui/yinglingxinxi.json";
+/// The heads on the servant hall's first page: three rows of four.
+constexpr size_t kServantHallFirstPage = 12;
 constexpr int kHubTag = 1110111;
 constexpr int kBookMarkerTag = 10039;
 enum Z { kSceneZ = 1000, kMenuZ = 1005, kBoardZ = 2005 };
@@ -76,6 +81,7 @@ bool MainMapLayer::init() {
   for (const Entrance& entrance : kEntrances) createCityStruct(*scene, entrance);
   reScaleToCity();
   markExperienceBooks();
+  prepareServantHall();
   addChild(MainMenu::create(), kMenuZ, kMenuTag);
 
   everyFrame([this] {
@@ -92,6 +98,16 @@ void MainMapLayer::createCityStruct(Node& scene, const Entrance& entrance) {
                   node->size().height - entrance.margin.height};
   m_buildings.push_back({&entrance, node, size});
   m_strip.include(node->position().x, size.width);
+}
+
+void MainMapLayer::prepareServantHall() {
+  m_servantHall = {Preload::layoutPictures(kServantHallFile),
+                   Preload::layoutPictures(ServantHead::kLayoutFile)};
+  const auto servants = Roster::list();
+  const size_t shown = std::min(servants.size(), kServantHallFirstPage);
+  for (size_t index = 0; index < shown; ++index) {
+    m_servantHall.push_back(Preload::picture(servants[index].servant.getHeadShow()));
+  }
 }
 
 void MainMapLayer::markExperienceBooks() {

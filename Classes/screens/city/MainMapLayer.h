@@ -4,6 +4,7 @@
 
 #include "Classes/screens/city/CityStrip.h"
 #include "Classes/ui/guide/UIBaseGuideLayer.h"
+#include "engine/Preload.h"
 
 class CityMap;
 
@@ -37,6 +38,9 @@ class MainMapLayer : public UIBaseGuideLayer {
 
   void createCityStruct(engine::Node& scene, const Entrance& entrance);
   void markExperienceBooks();
+  /// Has the servant hall's pictures decoded before its door is tapped, as the hall is the screen
+  /// most often opened from here.
+  void prepareServantHall();
   void reScaleToCity();
   void wrapBuildings();
 
@@ -50,6 +54,7 @@ class MainMapLayer : public UIBaseGuideLayer {
   static inline bool m_bShow = false;
 
   std::vector<CityStruct> m_buildings;
+  std::vector<engine::Preload::Held> m_servantHall;
   CityStrip m_strip;
   CityMap* m_landscape = nullptr;
   float m_dragged = 0;
