@@ -245,8 +245,12 @@ void EmailLayer::menuReceiveEvent() {
   MailModule& module = *MailModule::instance();
   const SCMailWraper mail = module.getMail(m_displayedId);
   const Holdings before = Holdings::of(mail);
-  // Only what the answer brought is announced: a refused take brings nothing.
-  whenAnswered(module.requestFetchMailItem(m_displayedId), [mail, before] {
+  Widget& receive = m_layout.get("dybtn_receive");
+  const int request = module.requestFetchMailItem(mail.Id);
+  if (request <= 0) return;
+  receive.setTouchable(false);
+  // The mail goes only once the take is agreed: a refused one keeps the mail and what it holds.
+  whenAnswered(request, [this, mail, before] {
     const Holdings after = Holdings::of(mail);
     std::vector<std::string> lines;
     for (const Attachment& attachment : attachmentsOf(mail)) {
@@ -254,19 +258,24 @@ void EmailLayer::menuReceiveEvent() {
       lines.push_back(uiText("gong_xi_nin_huo_de") +
                       nameWithCount(nameOf(attachment), attachment.count));
     }
-    if (!lines.empty()) GameMainScene::showTextTips(lines);
+    if (lines.empty()) {
+      if (m_displayedId == mail.Id) m_layout.get("dybtn_receive").setTouchable(true);
+      return;
+    }
+    GameMainScene::showTextTips(lines);
+    removeMail(mail.Id);
   });
-  module.requestRemoveMail(m_displayedId);
-  m_removedId = m_displayedId;
-  m_removalPending = true;
-  m_layout.get("dybtn_receive").setTouchable(false);
 }
 
 void EmailLayer::menuCancelEvent() {
-  MailModule::instance()->requestRemoveMail(m_displayedId);
-  m_removedId = m_displayedId;
-  m_removalPending = true;
+  removeMail(m_displayedId);
   m_layout.get("dybtn_cancel").setTouchable(false);
+}
+
+void EmailLayer::removeMail(int64_t id) {
+  MailModule::instance()->requestRemoveMail(id);
+  m_removedId = id;
+  m_removalPending = true;
 }
 
 void EmailLayer::cancelMail(int64_t id) {

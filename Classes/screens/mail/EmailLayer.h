@@ -32,6 +32,8 @@ class EmailLayer : public LayoutLayer {
 
   void menuReceiveEvent();
   void menuCancelEvent();
+  /// Deletes the mail; the next poll takes it from the list and opens its neighbour.
+  void removeMail(int64_t id);
   void removeDisplayed();
   void cancelMail(int64_t id);
 
