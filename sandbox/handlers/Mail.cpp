@@ -85,7 +85,7 @@ void fillMailbox(Context& context) {
   deliver(context,
           {.Subject = "Welcome back",
            .Sender = "The Steward",
-           .Content = "The city kept your hall warm.\\nA small purse for the road."},
+           .Content = "The city kept your hall warm.\\nMay the road be kind to you."},
           start - 5 * kHour, true);
   deliver(context,
           {.Subject = "Ladder prize",
