@@ -25,6 +25,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/map/TileMap.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchGroup.h"
 
@@ -40,6 +41,7 @@ constexpr int kMonsterZ = 1;
 constexpr int kFogZ = 2;
 constexpr int kMarkerZ = 50;
 constexpr int kAvatarZ = 100;
+constexpr int kHeaderZ = 99;
 constexpr int kBackButtonZ = 100;
 constexpr int kCaptionZ = 1001;
 constexpr Vec2 kBackButtonPosition = {80, 584};
@@ -48,6 +50,8 @@ constexpr float kFogScale = 26.75f;
 constexpr float kChangedFigureScale = 0.6f;
 constexpr engine::Color kCaptionColor = {0, 255, 0};
 constexpr std::string_view kShadow = "battle/shader.png";
+constexpr std::string_view kHeader = "theme/header.png";
+constexpr engine::Size kHeaderSize = {1036, 60};
 /// A talk of EVENT 5 only plays while the tower's story part is not cleared.
 constexpr int kStoryTalk = 5;
 constexpr int kClearanceEvent = 10;
@@ -111,6 +115,7 @@ bool TmxMapLayer::init(int towerIndex, unsigned cellMapId, int64_t killedMonster
   m_mapNode->addChild(m_marker, kMarkerZ);
   m_talk = TalkEventLayer::create(*this, m_grid, mapId);
   addChild(m_talk);
+  addHeader();
   if (m_random) {
     initRandomMap();
   } else {
@@ -257,6 +262,18 @@ void TmxMapLayer::buildCaption() {
   m_caption->setPosition(kStageMiddle);
   m_caption->setVisible(false);
   addChild(m_caption, kCaptionZ);
+}
+
+void TmxMapLayer::addHeader() {
+  // The strip under the back button and the currency bar, as every page has: the map's top row
+  // scrolls out from under it, and with the map at its lowest the strip, not the void, fills the
+  // band above it.
+  auto* header = engine::ImageView::create(kHeader);
+  header->setSlice({.left = 6, .right = 6});
+  header->setFixedSize(kHeaderSize);
+  header->setPosition({kStageMiddle.x, 2 * kStageMiddle.y - kHeaderSize.height / 2});
+  header->setName("tmx_header");
+  addChild(header, kHeaderZ);
 }
 
 void TmxMapLayer::addBackButton() {

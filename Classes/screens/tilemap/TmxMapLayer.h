@@ -118,6 +118,7 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   void removeCellNode(CellIndex cell);
   std::optional<CellIndex> startCell(int startMonsterIndex) const;
   void buildCaption();
+  void addHeader();
   void addBackButton();
 
   void initRandomMap();
