@@ -76,20 +76,23 @@ void Chat::upDateSmallTip() {
   strip.setVisible(true);
   m_layout.setText("dylab_tip", tickerText(line));
   const float distance = m_text.widget->size().width + strip.size().width;
-  sendAcross(m_text, distance);
   if (line.ToPlayer == ChatChannel::World) {
     m_layout.setText("dyat_viplevel", line.VipLevel);
     sendAcross(m_vipBadge, distance);
     sendAcross(m_vipLevel, distance);
   }
-  after(kCrossingSeconds, [this] { rest(); });
+  // The strip goes when the line has crossed it, not on a clock of its own: a slow frame delays
+  // both.
+  sendAcross(m_text, distance, act::call([this] { rest(); }));
 }
 
-void Chat::sendAcross(const Runner& runner, float distance) {
+void Chat::sendAcross(const Runner& runner, float distance, engine::ActionPtr then) {
   runner.widget->stopActions();
   runner.widget->setVisible(true);
   runner.widget->setPosition(runner.start);
-  runner.widget->runAction(act::moveBy(kCrossingSeconds, {-distance, 0}));
+  engine::ActionPtr move = act::moveBy(kCrossingSeconds, {-distance, 0});
+  runner.widget->runAction(then ? act::sequence({std::move(move), std::move(then)})
+                                : std::move(move));
 }
 
 void Chat::rest() {

@@ -25,7 +25,7 @@ class Chat : public LayoutLayer {
   void recieveMsg();
   void updateAddTips();
   void upDateSmallTip();
-  void sendAcross(const Runner& runner, float distance);
+  void sendAcross(const Runner& runner, float distance, engine::ActionPtr then = nullptr);
   void rest();
 
   std::deque<SCTalkWraper> m_queue;
