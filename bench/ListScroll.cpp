@@ -4,7 +4,7 @@
 // servants, so the rows are copies of the hub's own head cell, with the sample world's portraits.
 //
 // Offering each touch to every layer found by a search of the whole tree, and looking for the
-// touched widget in every row, in view or not, puts it at about 6.
+// touched widget in every row, in view or not, puts it at 9 to 10.
 
 #include <fmt/core.h>
 
