@@ -74,6 +74,10 @@ void resumeCharacterCreation() {
 ErrorCode LoginModule::initialize() {
   GameServer::instance()->onLoginReplayed(resumeCharacterCreation);
   GameServer::instance()->onLoginLost([this] { gameServerUnreachable(); });
+  GameServer::instance()->onReconnectLost([this] {
+    abandonReconnect();
+    Frontend::instance()->showSysTipByKey(kGameServerDown);
+  });
   return bindHandlers(&LoginModule::msgLoginId, &LoginModule::msgRegisterAnonymoueLoginId,
                       &LoginModule::msgLoginSuccess, &LoginModule::msgLoginFailed);
 }
@@ -253,6 +257,13 @@ void LoginModule::abandonGameLogin() {
   }
 }
 
+void LoginModule::abandonReconnect() {
+  // Nothing would answer them now; the player plays on, and the next request reconnects.
+  for (const uint16_t sequence : GameServer::instance()->abandonReconnect()) {
+    Frontend::instance()->endWait(sequence);
+  }
+}
+
 void LoginModule::gameServerUnreachable() {
   abandonGameLogin();
   Frontend::instance()->showSysTipByKey(kGameServerDown);
@@ -304,7 +315,11 @@ void LoginModule::msgLoginSuccess(const SCLoginSuccessWraper& reply) {
 
 void LoginModule::msgLoginFailed(const SCLoginFailedWraper& reply) {
   m_state = LoginState::Idle;
-  if (GameServer::instance()->isFreshLoginOwed()) abandonGameLogin();
+  if (GameServer::instance()->isFreshLoginOwed()) {
+    abandonGameLogin();
+  } else if (!GameServer::instance()->isLoggedIn()) {
+    abandonReconnect();
+  }
   Signal::instance()->triggerSignal(Signal::kLoginFailed, 0);
   showRefusal(reply.Reason);
   GameServer::instance()->doDisconnect();

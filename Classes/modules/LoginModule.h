@@ -106,6 +106,8 @@ class LoginModule : public ComLooper, public Module<LoginModule> {
   void abandonGameLogin();
   /// Gives up the fresh game login, tells the player, and lets the screen offer another try.
   void gameServerUnreachable();
+  /// Gives up a reconnect whose login the server turned away, and ends the waits of its requests.
+  void abandonReconnect();
   bool startFreshGameLogin(const std::string& host, uint16_t port);
 
   std::string m_serverName;

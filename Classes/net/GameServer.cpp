@@ -11,6 +11,15 @@
 
 using State = TcpConnector::State;
 
+namespace {
+
+/// A server that closes the link after the replayed login this many times running turns it away.
+constexpr int kReplaysBeforeGivingUp = 3;
+/// A replayed login that has no answer by then is given up, as a fresh one is.
+constexpr float kReplayAnswerSeconds = 30;
+
+}  // namespace
+
 GameServer* GameServer::instance() {
   static GameServer link(*LogicFrame::instance()->getMsgMgr());
   return &link;
@@ -28,6 +37,7 @@ void GameServer::doDisconnect() {
   m_reconnectPending = false;
   m_askingWhatWasHandled = false;
   m_wasConnected = false;
+  m_replaysUnconfirmed = 0;
   m_connector.disconnect();
 }
 
@@ -36,11 +46,13 @@ bool GameServer::doReconnect() {
   m_reconnectPending = true;
   // Connecting would drop what the lost connection still has to say, so that comes first.
   if (m_connector.hasUnreadFrame()) return false;
+  // A server that closed the link at each replayed login is turning it away: `update` gives up.
+  if (m_replaysUnconfirmed >= kReplaysBeforeGivingUp) return false;
 
   m_connector.connectto(m_host, m_port);
   if (!isIn(State::Connected)) return false;
   resumeAfterReconnect();
-  return true;
+  return isConnected();
 }
 
 bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body) {
@@ -60,7 +72,8 @@ bool GameServer::sendMsg(uint16_t kind, uint16_t sequence, std::string_view body
   return true;
 }
 
-void GameServer::update(float) {
+void GameServer::update(float dt) {
+  noticeUnansweredReplay(dt);
   if (m_reconnectPending && isIn(State::Idle)) doReconnect();
   if (isIn(State::Connecting)) advanceConnect();
   if (const auto bytes = m_connector.recvData()) dispatchFrame(*bytes);
@@ -90,24 +103,37 @@ void GameServer::SetReLoginSucc() {
   m_loggedIn = true;
   m_reconnectPending = false;
   m_askingWhatWasHandled = false;
+  m_replaysUnconfirmed = 0;
   clearQueue();
   m_unanswered.clear();
   m_repliesLost.clear();
 }
 
-std::vector<uint16_t> GameServer::abandonLogin() {
+std::vector<uint16_t> GameServer::dropHeldRequests() {
   doDisconnect();
   std::vector<uint16_t> held;
-  if (const auto login = frame::parseRequest(m_loginFrame)) held.push_back(login->sequence);
   for (const std::string& bytes : m_queue) {
     if (const auto request = frame::parseRequest(bytes)) held.push_back(request->sequence);
   }
   std::ranges::transform(m_unanswered, std::back_inserter(held), &Sent::sequence);
   clearQueue();
   m_unanswered.clear();
+  return held;
+}
+
+std::vector<uint16_t> GameServer::abandonLogin() {
+  std::vector<uint16_t> held = dropHeldRequests();
+  if (const auto login = frame::parseRequest(m_loginFrame)) held.push_back(login->sequence);
   // A later request must not replay a login that the server never took.
   m_loginFrame.clear();
   m_loggedIn = true;
+  return held;
+}
+
+std::vector<uint16_t> GameServer::abandonReconnect() {
+  std::vector<uint16_t> held = dropHeldRequests();
+  // The server may have handled those sent before the cut; its next login brings what they did.
+  m_repliesLost.insert(held.begin(), held.end());
   return held;
 }
 
@@ -117,6 +143,7 @@ bool GameServer::setReloginSucc() {
   if (m_reconnectPending && !isConnected()) return true;
   const bool isReconnect = !m_loggedIn;
   m_reconnectPending = false;
+  m_replaysUnconfirmed = 0;
   m_loggedIn = true;
   if (isReconnect && !m_unanswered.empty() && !m_toldWhatWasHandled) {
     m_askingWhatWasHandled = true;
@@ -189,6 +216,17 @@ void GameServer::noticeLostLogin() {
   if (m_onLoginLost) m_onLoginLost();
 }
 
+void GameServer::noticeUnansweredReplay(float dt) {
+  if (m_replaysUnconfirmed == 0 || !m_reconnectPending || !m_onReconnectLost) return;
+  if (isConnected()) {
+    m_replaySecondsLeft -= dt;
+    if (m_replaySecondsLeft >= 0) return;
+  } else if (m_replaysUnconfirmed < kReplaysBeforeGivingUp || m_connector.hasUnreadFrame()) {
+    return;
+  }
+  m_onReconnectLost();
+}
+
 void GameServer::advanceConnect() {
   m_connector.doConnecting();
   if (isIn(State::Idle)) {
@@ -218,7 +256,10 @@ void GameServer::resumeAfterReconnect() {
   m_reconnectPending = !isFreshLogin;
   m_toldWhatWasHandled = false;
   m_askingWhatWasHandled = false;
-  if (!isFreshLogin && m_onLoginReplayed) m_onLoginReplayed();
+  if (isFreshLogin) return;
+  ++m_replaysUnconfirmed;
+  m_replaySecondsLeft = kReplayAnswerSeconds;
+  if (m_onLoginReplayed) m_onLoginReplayed();
 }
 
 void GameServer::resendUnanswered() {

@@ -31,6 +31,15 @@ class GameServer : public ServerLink {
   /// Gives up the fresh login: closes the link and forgets it and every request held for it.
   /// Returns the numbers of those requests, whose waits the caller ends.
   std::vector<uint16_t> abandonLogin();
+  /// The listener runs when the server takes the connection but not the replayed login: it closed
+  /// the link after the login three times running, or left it unanswered for 30 seconds.
+  void onReconnectLost(std::function<void()> listener) { m_onReconnectLost = std::move(listener); }
+  /// Gives up a reconnect whose login the server turned away: closes the link and forgets every
+  /// request held for it, which counts as handled with its reply lost, so that no screen sends it
+  /// again unasked and each comes back to what the player state says. The login stays, and the
+  /// next request tries the reconnect anew. Returns the numbers of those requests, whose waits the
+  /// caller ends.
+  std::vector<uint16_t> abandonReconnect();
 
   /// Sends the request or queues it. False only when it is too long to be sent at all.
   template <typename Request>
@@ -93,6 +102,9 @@ class GameServer : public ServerLink {
   void noticeDrop();
   void noticeLostLogin();
   void resendUnanswered();
+  void noticeUnansweredReplay(float dt);
+  /// Closes the link and takes every request held for it, queued or sent, out of the link.
+  std::vector<uint16_t> dropHeldRequests();
 
   std::string m_host;
   uint16_t m_port = 0;
@@ -112,6 +124,10 @@ class GameServer : public ServerLink {
   std::function<void()> m_onLoginLost;
   bool m_connectFailureLogged = false;
   std::function<void()> m_onLoginReplayed;
+  std::function<void()> m_onReconnectLost;
+  /// Logins replayed since the server last confirmed one, and the time left for the last to be.
+  int m_replaysUnconfirmed = 0;
+  float m_replaySecondsLeft = 0;
   /// Handled requests whose replies the cut may have taken; a number leaves when it is sent again.
   std::set<uint16_t> m_repliesLost;
   int m_gameServerId = -1;

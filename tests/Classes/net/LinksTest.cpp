@@ -172,6 +172,36 @@ TEST_F(GameLink, ADropWhileAnAnswerIsOwedReconnectsUntilTheLoginIsConfirmed) {
   EXPECT_THAT(server.requests(), ElementsAre(login, login, login, Request{kAction, 2}));
 }
 
+TEST_F(GameLink, GivesUpAReconnectWhoseLoginIsClosedThriceOrLeftUnanswered) {
+  int lost = 0;
+  link.onReconnectLost([&] {
+    ++lost;
+    EXPECT_THAT(link.abandonReconnect(), ElementsAre(lost == 1 ? 2 : 3));
+  });
+  ASSERT_TRUE(connect());
+  link.sendMsg(kLogin, 1, "");
+  link.freshLoginConfirmed();
+  link.sendMsg(kAction, 2, "");
+  ASSERT_TRUE(untilRequests(2));
+  for (size_t replays = 1; replays <= 3; ++replays) {
+    server.hangUp();
+    ASSERT_TRUE(untilRequests(2 + replays));
+  }
+  server.hangUp();
+  ASSERT_TRUE(until([&] { return lost == 1; }));
+  EXPECT_TRUE(link.wasReplyLost(2)) << "the screen comes back to what the player state says";
+  EXPECT_FALSE(link.isAnswerOwed());
+  frames(5);
+  EXPECT_EQ(server.requests().size(), 5u) << "nothing goes again unasked";
+
+  link.sendMsg(kAction, 3, "");
+  ASSERT_TRUE(untilRequests(6)) << "the next request tries the reconnect anew";
+  link.update(29);
+  EXPECT_EQ(lost, 1);
+  link.update(2);
+  EXPECT_EQ(lost, 2);
+}
+
 TEST_F(GameLink, AfterADropWhatTheServerDidNotHandleGoesAgainInOrder) {
   const Request login{kLogin, 1};
   ASSERT_TRUE(connect());
