@@ -1,6 +1,8 @@
 // list-scroll-2000: the 99th percentile, in milliseconds of this thread's processor time, of the
 // frames of the attribute hub's list holding 2,000 servants' heads, five to a row, swiped from the
-// first row to the last, with every frame's draw calls issued. A pack holds no more than 400
+// first row to the last, with every frame's draw calls issued. Each frame is read against the
+// reference work timed beside it, as the journeys' frames are, so that a loaded machine does not
+// lengthen it. A pack holds no more than 400
 // servants, so the rows are copies of the hub's own head cell, with the sample world's portraits.
 //
 // Offering each touch to every layer found by a search of the whole tree, and looking for the
@@ -23,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/TouchGroup.h"
+#include "hosts/desktop/journey/ReferenceWork.h"
 
 namespace {
 
@@ -88,6 +91,7 @@ int main() {
 
   Input& input = director->input();
   std::vector<double> frames;
+  std::vector<double> references;
   const auto frame = [&](auto&& touch) {
     const double start = threadMilliseconds();
     touch();
@@ -95,11 +99,15 @@ int main() {
     renderer.beginFrame(surface.width(), surface.height());
     director->draw(renderer);
     renderer.endFrame();
-    frames.push_back(threadMilliseconds() - start);
+    const double end = threadMilliseconds();
+    frames.push_back(end - start);
+    journey::doReferenceWork();
+    references.push_back(threadMilliseconds() - end);
   };
   // The pictures of the first page are ready, as the screen's opening waits for them.
   for (int i = 0; i < kCoastFrames; ++i) frame([] {});
   frames.clear();
+  references.clear();
 
   const Widget* last = list->row(list->rowCount() - 1);
   for (int swipe = 0;
@@ -113,7 +121,8 @@ int main() {
     frame([&] { input.touchEnded(finger); });
     for (int i = 0; i < kCoastFrames; ++i) frame([] {});
   }
-  std::ranges::sort(frames);
-  const double p99 = frames[frames.size() * 99 / 100];
+  std::vector<double> scaled = journey::framesAtReferenceSpeed(frames, references);
+  std::ranges::sort(scaled);
+  const double p99 = scaled[scaled.size() * 99 / 100];
   bench::printFigure("list-scroll-2000", p99, kLimitMilliseconds);
 }
