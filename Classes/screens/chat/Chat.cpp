@@ -1,11 +1,12 @@
 #include "Classes/screens/chat/Chat.h"
 
+#include <algorithm>
+
 #include "Classes/modules/ChatInbox.h"
 #include "Classes/modules/ChatLines.h"
 #include "Classes/modules/TalkModule.h"
 #include "Classes/ui/kit/Texts.h"
 #include "cscommon/tables/ShopTables.h"
-#include "engine/Actions.h"
 
 using namespace engine;
 
@@ -75,24 +76,30 @@ void Chat::upDateSmallTip() {
   Widget& strip = m_layout.get("dyimg_tip");
   strip.setVisible(true);
   m_layout.setText("dylab_tip", tickerText(line));
-  const float distance = m_text.widget->size().width + strip.size().width;
+  m_crossing = {.distance = m_text.widget->size().width + strip.size().width};
+  m_crossing.runners.push_back(m_text);
   if (line.ToPlayer == ChatChannel::World) {
     m_layout.setText("dyat_viplevel", line.VipLevel);
-    sendAcross(m_vipBadge, distance);
-    sendAcross(m_vipLevel, distance);
+    m_crossing.runners.push_back(m_vipBadge);
+    m_crossing.runners.push_back(m_vipLevel);
   }
-  // The strip goes when the line has crossed it, not on a clock of its own: a slow frame delays
-  // both.
-  sendAcross(m_text, distance, act::call([this] { rest(); }));
+  for (const Runner& runner : m_crossing.runners) runner.widget->setVisible(true);
+  // Moved by the ticker's own clock, which also ends the crossing: a slow frame delays both, and a
+  // hold of the stage's actions, as a battle's skill makes, neither stops a line half way nor
+  // parts a badge from its line.
+  m_crossing.timer = everyFrame([this](float seconds) { cross(seconds); });
+  cross(0);
 }
 
-void Chat::sendAcross(const Runner& runner, float distance, engine::ActionPtr then) {
-  runner.widget->stopActions();
-  runner.widget->setVisible(true);
-  runner.widget->setPosition(runner.start);
-  engine::ActionPtr move = act::moveBy(kCrossingSeconds, {-distance, 0});
-  runner.widget->runAction(then ? act::sequence({std::move(move), std::move(then)})
-                                : std::move(move));
+void Chat::cross(float seconds) {
+  m_crossing.elapsed = std::min(m_crossing.elapsed + seconds, kCrossingSeconds);
+  const float offset = m_crossing.distance * m_crossing.elapsed / kCrossingSeconds;
+  for (const Runner& runner : m_crossing.runners) {
+    runner.widget->setPosition(runner.start - Vec2{offset, 0});
+  }
+  if (m_crossing.elapsed < kCrossingSeconds) return;
+  cancel(m_crossing.timer);
+  rest();
 }
 
 void Chat::rest() {

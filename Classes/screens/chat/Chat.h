@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "Classes/ui/kit/LayoutLayer.h"
 #include "cscommon/protocol/Replies.h"
@@ -25,10 +26,21 @@ class Chat : public LayoutLayer {
   void recieveMsg();
   void updateAddTips();
   void upDateSmallTip();
-  void sendAcross(const Runner& runner, float distance, engine::ActionPtr then = nullptr);
+  /// Moves the line's widgets on by that many seconds of their crossing, and ends it at the far
+  /// side.
+  void cross(float seconds);
   void rest();
 
+  /// The line on its way: the widgets that carry it, how far they go and how far they have come.
+  struct Crossing {
+    std::vector<Runner> runners;
+    float distance = 0;
+    float elapsed = 0;
+    engine::TimerId timer{};
+  };
+
   std::deque<SCTalkWraper> m_queue;
+  Crossing m_crossing;
   Runner m_text;
   Runner m_vipBadge;
   Runner m_vipLevel;
