@@ -20,6 +20,7 @@
 #include "Classes/screens/story/AssistLineUp.h"
 #include "cscommon/protocol/AllMessages.h"
 #include "cscommon/protocol/FrameReader.h"
+#include "cscommon/tables/CF_TableData.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ void readServantsAsScreensDo(const LogicPlayer& player) {
     const std::vector<int> materials = FeedingRules::automaticMaterials(player, place);
     std::vector<PBPlayerServantCoreWraper> fed;
     for (const int material : materials) fed.push_back(player.ServantPack.at(material));
-    const auto forecast = FeedingRules::forecast(player.ServantPack[place], fed, player.BaseLevel);
+    const auto forecast =
+        FeedingRules::forecast(player.ServantPack[place], fed, player.BaseLevel, preview);
     FeedingRules::goldCost(fed);
     FeedingRules::refusalToFeed(player, place, materials.size(), forecast);
   }
@@ -86,6 +88,11 @@ void readServantsAsScreensDo(const LogicPlayer& player) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   spdlog::set_level(spdlog::level::off);
+  // The sample world's tables, so that the rules reach past their lookups of missing rows.
+  if (!CF_TableData::instance()->loadTable_INIT(SIXFOLD_TABLES_DIR) ||
+      !CF_TableData::instance()->loadTables(SIXFOLD_TABLES_DIR)) {
+    std::abort();
+  }
   createAllModules();
   LogicFrame::instance()->initialize();
   bindReplies(std::type_identity<AllReplies>());
