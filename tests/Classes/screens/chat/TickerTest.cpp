@@ -21,6 +21,8 @@ class Ticker : public ServantTest {
 // A battle's skill holds every action that runs on the stage, and may let them go only after a
 // line's time is up: the line must still cross whole, its badge beside it.
 TEST_F(Ticker, ALineCrossesWholeWithItsBadgeWhileTheStagesActionsAreHeld) {
+  const float place = widget("dylab_tip").position().x;
+  const float strip = widget("dyimg_tip").size().width;
   receive(SCTalkWraper{.FromPlayer = 101,
                        .ToPlayer = ChatChannel::World,
                        .FromPlayerName = "Alder",
@@ -44,8 +46,8 @@ TEST_F(Ticker, ALineCrossesWholeWithItsBadgeWhileTheStagesActionsAreHeld) {
   // Once it has come the whole way, its last letters at the strip's near edge, it is put away.
   run(0.8f);
   EXPECT_FALSE(widget("dyimg_tip").isVisible());
-  // It set out at 144 + 100 and went its own width and the strip's 220.
-  EXPECT_NEAR(line.position().x + line.size().width, 24, 0.5);
+  // It set out 100 beyond its place and went its own width and the strip's.
+  EXPECT_NEAR(line.position().x + line.size().width, place + 100 - strip, 0.5);
   director().resumeActions(held);
 }
 
