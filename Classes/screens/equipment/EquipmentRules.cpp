@@ -127,6 +127,8 @@ Piece nextLevelStats(const Piece& piece) {
   return statsAt(piece.IdType + 1, piece.Level + 1);
 }
 
+bool canStrengthen(const Piece& piece) { return piece.Level < rowOf(piece).ExtraLv; }
+
 Strengthening strengthening(const Servant& servant, int slot, int materialType) {
   const Piece& piece = servant.Equipment[static_cast<size_t>(slot)];
   const Forge& row = rowOf(piece);
@@ -144,8 +146,9 @@ std::optional<std::string_view> refusalToStrengthen(const SyncedValues& player,
   const Strengthening price = strengthening(servant, slot, materialType);
   if (player.MoneyCoin < price.coins) return "jin_bi_bu_zu_wu_fa_jin_hua";
   if (heldCount(player, price.itemId) < price.needed) return "qiang_hua_cai_liao_bu_zu";
-  const Piece& piece = servant.Equipment[static_cast<size_t>(slot)];
-  if (piece.Level >= rowOf(piece).ExtraLv) return "pin_zhi_zui_gao_ji_wu_fa_duan_zao";
+  if (!canStrengthen(servant.Equipment[static_cast<size_t>(slot)])) {
+    return "pin_zhi_zui_gao_ji_wu_fa_duan_zao";
+  }
   return std::nullopt;
 }
 

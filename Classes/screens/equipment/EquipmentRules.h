@@ -75,6 +75,8 @@ struct Strengthening {
   int needed = 0;
   int rate = 0;
 };
+/// Whether the piece has a level above it within its grade.
+bool canStrengthen(const Piece& piece);
 /// The price and the chance of a strengthening with that material type.
 Strengthening strengthening(const Servant& servant, int slot, int materialType);
 std::optional<std::string_view> refusalToStrengthen(const SyncedValues& player,

@@ -65,11 +65,13 @@ void EquipmentStrengthenLayer::showEquipmentInfomation(const Piece& piece) {
   colourByShortage(cost, player().MoneyCoin < coins);
   showMaterials();
 
-  const int top = EquipmentRules::rowOf(piece).ExtraLv;
-  colourByShortage(m_layout.label("dylab_equip_level"), piece.Level >= top);
-  if (piece.Level >= top) {
+  const bool below = EquipmentRules::canStrengthen(piece);
+  colourByShortage(m_layout.label("dylab_equip_level"), !below);
+  // At the top of its grade the button stays, dimmed; a press still says why nothing happens.
+  m_layout.get("dybtn_strengthen").setBright(below);
+  if (!below) {
     Log::debug("{}", piece.Level);
-    Log::debug("{}", top);
+    Log::debug("{}", EquipmentRules::rowOf(piece).ExtraLv);
   }
 }
 

@@ -170,10 +170,12 @@ TEST_F(Rules, AStrengtheningIsRefusedForTheFirstThingMissing) {
     m_servant.Equipment[0].Level = level;
     const auto refused = refusalToStrengthen(*m_player, m_servant, 0, type);
     EXPECT_EQ(refused.value_or("none"), refusal ? refusal : "none") << coins << " " << level;
+    EXPECT_EQ(canStrengthen(m_servant.Equipment[0]), level < 10) << level;
   }
 
   // A piece that the table lacks stops at the level.
   m_servant.Equipment[0] = {.IdType = 999, .Level = 1};
+  EXPECT_FALSE(canStrengthen(m_servant.Equipment[0]));
   EXPECT_EQ(refusalToStrengthen(*m_player, m_servant, 0, kPieceMaterial),
             "pin_zhi_zui_gao_ji_wu_fa_duan_zao");
 }
