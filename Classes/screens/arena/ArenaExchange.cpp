@@ -35,10 +35,11 @@ void setTouchable(const Layout& layout, std::string_view name, bool touchable) {
 }  // namespace
 
 void ArenaExchange::attach(LayoutLayer& screen, const Layout& panel,
-                           std::function<void(int entry)> send) {
+                           std::function<void(int entry)> send, std::function<void()> changed) {
   m_screen = &screen;
   m_panel = panel;
   m_send = std::move(send);
+  m_changed = std::move(changed);
   m_blankUnit = panel.within("dypan_change_unit");
   m_blankUnit.root().removeFromParent();
   m_blankUnit.root().setVisible(true);
@@ -56,8 +57,7 @@ void ArenaExchange::open() {
   m_units.clear();
   m_grid.fill(platforms().size(), [this](size_t index) { return makeUnit(index); });
   m_grid.select(0);
-  m_entry = 0;
-  m_count = ArenaRules::unitsAffordable(score(), ringOf(0));
+  countEntry(0);
 }
 
 void ArenaExchange::close() {
@@ -99,14 +99,19 @@ void ArenaExchange::showUnits(const Layout& unit) {
 
 void ArenaExchange::recount() {
   for (const Layout& unit : m_units) showUnits(unit);
-  m_count = ArenaRules::unitsAffordable(score(), ringOf(m_entry));
+  countEntry(m_entry);
 }
 
 void ArenaExchange::selectEntry(size_t index) {
   const int entry = static_cast<int>(index);
   if (entry == m_entry) return;
+  countEntry(entry);
+}
+
+void ArenaExchange::countEntry(int entry) {
   m_entry = entry;
   m_count = ArenaRules::unitsAffordable(score(), ringOf(entry));
+  if (m_changed) m_changed();
 }
 
 void ArenaExchange::confirm() {

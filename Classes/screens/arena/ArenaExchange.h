@@ -11,8 +11,10 @@ class LayoutLayer;
 /// The arena screen's panel on which the arena score buys the platforms' items, a unit for each.
 class ArenaExchange {
  public:
-  /// `send` makes the exchange request for an entry and returns its number.
-  void attach(LayoutLayer& screen, const Layout& panel, std::function<void(int entry)> send);
+  /// `send` makes the exchange request for an entry and returns its number; `changed` is told at
+  /// once whenever the selected entry or its count changes.
+  void attach(LayoutLayer& screen, const Layout& panel, std::function<void(int entry)> send,
+              std::function<void()> changed);
 
   void open();
   void close();
@@ -27,6 +29,7 @@ class ArenaExchange {
   PagedGrid::Cell makeUnit(size_t index);
   static void showUnits(const Layout& unit);
   void selectEntry(size_t index);
+  void countEntry(int entry);
   void confirm();
 
   LayoutLayer* m_screen = nullptr;
@@ -35,6 +38,7 @@ class ArenaExchange {
   std::vector<Layout> m_units;
   PagedGrid m_grid;
   std::function<void(int)> m_send;
+  std::function<void()> m_changed;
   int m_entry = 0;
   int m_count = 0;
 };

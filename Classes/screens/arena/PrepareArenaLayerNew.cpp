@@ -62,17 +62,21 @@ bool PrepareArenaLayerNew::init(int platform) {
   m_layout.onTap("dybtn_buy", [this] { buyChallenge(); });
   m_layout.onTap("dybtn_challenge_strong", [this] { challenge(); });
   m_layout.onTap("dybtn_change", [this] { m_exchange.open(); });
-  m_exchange.attach(*this, m_layout.within("dypan_change"), [this](int entry) {
-    const auto score = [] { return int64_t{LogicPlayer::instance()->ArenaIntegral}; };
-    whenAnsweredMoved(ArenaModule::instance()->requestScorePrize(entry), {{score, Move::Fall}},
-                      [this](bool agreed) {
-                        if (!agreed) return;
-                        addChild(UITipLayer::createTip(UITipLayer::Kind::Ok,
-                                                       uiText("gong_xi_nin_dui_huan_cheng_gong"),
-                                                       {this, [this] { m_exchange.recount(); }}),
-                                 kBoxZ);
-                      });
-  });
+  m_exchange.attach(
+      *this, m_layout.within("dypan_change"),
+      [this](int entry) {
+        const auto score = [] { return int64_t{LogicPlayer::instance()->ArenaIntegral}; };
+        whenAnsweredMoved(ArenaModule::instance()->requestScorePrize(entry), {{score, Move::Fall}},
+                          [this](bool agreed) {
+                            if (!agreed) return;
+                            addChild(
+                                UITipLayer::createTip(UITipLayer::Kind::Ok,
+                                                      uiText("gong_xi_nin_dui_huan_cheng_gong"),
+                                                      {this, [this] { m_exchange.recount(); }}),
+                                kBoxZ);
+                          });
+      },
+      [this] { showExchangeLine(); });
   m_layout.setText("dylab_score1", player().ArenaIntegral);
   m_layout.setText("dylab_score", player().ArenaIntegral);
   buildPlatforms();
@@ -114,6 +118,10 @@ void PrepareArenaLayerNew::showPlatformLabels() {
   if (m_selected == ArenaRules::kNoPlatform) return;
   const ArenaElement& row = platforms()[m_selected];
   m_layout.setText("dylab_the_title", row.NAME);
+  showExchangeLine();
+}
+
+void PrepareArenaLayerNew::showExchangeLine() {
   // What one unit of the chosen item costs, and what the exchange takes for all it buys.
   const ArenaElement& entry = platforms()[m_exchange.selectedEntry()];
   m_layout.setText("dylab_unit_score", entry.RING);

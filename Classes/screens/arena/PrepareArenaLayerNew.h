@@ -21,6 +21,7 @@ class PrepareArenaLayerNew : public LayoutLayer {
   void buildPlatforms();
   void select(int platform);
   void showPlatformLabels();
+  void showExchangeLine();
 
   void refresh(float seconds);
   void countDownCooldowns(float seconds);
