@@ -33,7 +33,6 @@ constexpr Vec2 kFrameAt{159, 240};
 constexpr int kFigureZ = 2;
 constexpr int kDialogZ = 100;
 constexpr float kButtonRest = 1;
-constexpr float kResultPoll = 0.2f;
 constexpr float kBuyWait = 3;
 constexpr float kSkillScale = 0.25f;
 constexpr int kResultFontSize = 20;
