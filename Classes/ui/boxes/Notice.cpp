@@ -2,6 +2,27 @@
 
 using namespace engine;
 
+namespace {
+
+std::vector<const Notice*>& notices() {
+  static std::vector<const Notice*> all;
+  return all;
+}
+
+}  // namespace
+
+Notice::Notice() { notices().push_back(this); }
+
+Notice::~Notice() { std::erase(notices(), this); }
+
+std::vector<Label*> Notice::shownLabels() {
+  std::vector<Label*> labels;
+  for (const Notice* notice : notices()) {
+    if (notice->m_label && notice->m_label->isShownOnStage()) labels.push_back(notice->m_label);
+  }
+  return labels;
+}
+
 void Notice::attach(Label& label, Node* background) {
   m_label = &label;
   m_background = background;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/widgets/Label.h"
@@ -13,9 +14,13 @@ class Notice {
   /// Around the text, across and up.
   static constexpr engine::Size kMargin{32, 14};
 
-  Notice() = default;
+  Notice();
+  ~Notice();
   Notice(const Notice&) = delete;
   Notice& operator=(const Notice&) = delete;
+
+  /// The labels of every notice that is up, on whatever screen.
+  static std::vector<engine::Label*> shownLabels();
 
   /// Widgets of the screen's layout; both are hidden at once.
   void attach(engine::Label& label, engine::Node* background = nullptr);

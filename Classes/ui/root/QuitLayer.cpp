@@ -18,22 +18,21 @@ constexpr float kBannerSeconds = 2;
 }  // namespace
 
 bool QuitLayer::init() {
-  addChild(&m_banner.root(), kBannerZ);
-  hideTips();
+  setName("QuitLayer");
   return true;
 }
 
 void QuitLayer::showTips(std::string_view text) {
-  m_banner.setText(text);
-  Widget& banner = m_banner.root();
-  banner.setVisible(true);
-  banner.stopActions();
-  banner.runAction(act::sequence({act::delay(kBannerSeconds), act::hide()}));
+  hideTips();
+  m_banner.emplace().setText(text);
+  Widget& banner = m_banner->root();
+  addChild(&banner, kBannerZ);
+  banner.runAction(act::sequence({act::delay(kBannerSeconds), act::removeSelf()}));
 }
 
 void QuitLayer::hideTips() {
-  m_banner.root().setVisible(false);
-  m_banner.root().stopActions();
+  if (m_banner) m_banner->root().removeFromParent();
+  m_banner.reset();
 }
 
 void QuitLayer::showUpLevelTips() {

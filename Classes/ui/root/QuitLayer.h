@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "Classes/ui/root/TipBanner.h"
@@ -11,7 +12,8 @@ class QuitLayer : public engine::Layer {
   static QuitLayer* create() { return engine::create<QuitLayer>(); }
   bool init();
 
-  /// A second tip within the two seconds replaces the first and starts them again.
+  /// A second tip within the two seconds replaces the first and starts them again. The banner
+  /// stands below the floating lines, so that neither hides the other.
   void showTips(std::string_view text);
   void hideTips();
   /// Does nothing while the panel is up already.
@@ -24,6 +26,7 @@ class QuitLayer : public engine::Layer {
   bool onBackKey() override;
 
  private:
-  TipBanner m_banner;
+  /// A new banner for each tip, so that a tip shown again is a new one.
+  std::optional<TipBanner> m_banner;
   engine::Weak<engine::Node> m_levelUpPanel;
 };

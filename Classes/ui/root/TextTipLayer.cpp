@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kSecondsToNextLine = 0.2f;
 constexpr float kSecondsToStay = 1.5f;
-constexpr float kLowestY = 5;
+/// The newest line stands this far above the tip banner's place, which is the layout's.
+constexpr float kLowestY = 50;
 
 }  // namespace
 

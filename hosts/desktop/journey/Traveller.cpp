@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
+#include "Classes/ui/boxes/Notice.h"
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Director.h"
 #include "hosts/desktop/journey/Monkey.h"
@@ -19,23 +22,34 @@ using namespace engine;
 /// A node that is still moving after this long is touched as it moves.
 constexpr int kMaxSlidingFrames = 90;
 constexpr int kLongestText = 256;
+/// A floating line or the tip banner.
+constexpr std::string_view kTipBanner = "tsplayer.json";
+
+/// The texts of a node and of its shown children.
+std::string textsIn(const Node& node) {
+  std::string texts(textOf(node).value_or(""));
+  for (const Node* child : node.children()) {
+    if (child->isShown()) texts += "\n" + textsIn(*child);
+  }
+  return texts;
+}
 
 }  // namespace
 
 const std::map<std::string, Traveller::Action> Traveller::kActions = {
-    {"tap", {&Traveller::tap}},
-    {"blocked", {&Traveller::blocked}},
-    {"hold", {&Traveller::hold}},
-    {"drag", {&Traveller::drag}},
-    {"swipe", {&Traveller::swipe}},
-    {"press", {&Traveller::pressOn}},
+    {"tap", {&Traveller::tap, true, true}},
+    {"blocked", {&Traveller::blocked, true, true}},
+    {"hold", {&Traveller::hold, true, true}},
+    {"drag", {&Traveller::drag, true, true}},
+    {"swipe", {&Traveller::swipe, true, true}},
+    {"press", {&Traveller::pressOn, true, true}},
     {"move", {&Traveller::move}},
     {"release", {&Traveller::release}},
-    {"wheel", {&Traveller::wheel}},
-    {"type", {&Traveller::type}},
-    {"erase", {&Traveller::erase}},
-    {"back", {&Traveller::back}},
-    {"monkey", {&Traveller::monkey}},
+    {"wheel", {&Traveller::wheel, true, true}},
+    {"type", {&Traveller::type, true, true}},
+    {"erase", {&Traveller::erase, true, true}},
+    {"back", {&Traveller::back, true, true}},
+    {"monkey", {&Traveller::monkey, true, true}},
     {"run", {&Traveller::run}},
     {"remember", {&Traveller::remember}},
     {"shot", {&Traveller::shot}},
@@ -84,6 +98,7 @@ void Traveller::perform(Words words) {
       await([] { return !WaitRequestLayer::isWaiting(); }, "a request is still unanswered");
     }
   }
+  if (action->second.touches) rememberTips();
   (this->*action->second.perform)(arguments);
   arguments.expectEnd();
 }
@@ -215,6 +230,23 @@ void Traveller::remember(Words& words) {
   const auto text = textOf(awaitNode(path));
   if (!text) throw Failure(path + " shows no text");
   m_memory[words.isEmpty() ? path : words.take()] = *text;
+}
+
+void Traveller::rememberTips() {
+  std::vector<Node*> tips = findAll(kTipBanner);
+  std::ranges::copy(Notice::shownLabels(), std::back_inserter(tips));
+  m_earlierTips.clear();
+  for (Node* tip : tips) m_earlierTips.emplace_back(tip, textsIn(*tip));
+}
+
+void Traveller::shot(Words& words) {
+  const auto isUp = [](const auto& tip) {
+    const Node* node = tip.first;
+    return node && node->isShownOnStage() && textsIn(*node) == tip.second;
+  };
+  await([&] { return std::ranges::none_of(m_earlierTips, isUp); },
+        "a tip of an earlier step stays");
+  m_session.saveShot(words.take());
 }
 
 void Traveller::tree(Words&) { fmt::print("On screen:\n{}", describeScreen()); }

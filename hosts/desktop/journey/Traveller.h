@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "hosts/desktop/journey/Condition.h"
 #include "hosts/desktop/journey/Finger.h"
@@ -30,6 +31,8 @@ class Traveller {
     void (Traveller::*perform)(Words&);
     /// The others also work before the game is launched.
     bool startsGame = true;
+    /// A touch or a key: what the screen shows next is its answer.
+    bool touches = false;
   };
   static const std::map<std::string, Action> kActions;
   /// How long a step waits, in game seconds.
@@ -63,7 +66,10 @@ class Traveller {
   void run(Words& words) { m_session.run(words.takeNumber()); }
   void skip(Words& words) { m_session.skip(words.takeNumber()); }
   void remember(Words& words);
-  void shot(Words& words) { m_session.saveShot(words.take()); }
+  /// Once the tips that were up at the last touch have gone, which tell of an earlier step.
+  void shot(Words& words);
+  /// The tips up before a touch, for a shot to wait out.
+  void rememberTips();
   void tree(Words&);
   void mark(Words&) { m_session.mark(); }
   void purge(Words&) { m_session.purgeCaches(); }
@@ -84,6 +90,8 @@ class Traveller {
   std::string m_player;
   Memory m_memory;
   double m_patience = kUsualPatience;
+  /// With the text that each showed.
+  std::vector<std::pair<engine::Weak<engine::Node>, std::string>> m_earlierTips;
 };
 
 }  // namespace journey
