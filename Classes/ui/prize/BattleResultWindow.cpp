@@ -43,8 +43,7 @@ bool BattleResultWindow::init(const PBBattlePrizeWraper& prize, OnQuit onQuit, H
   m_host = host;
   build(/*won=*/true, std::move(onQuit));
   showPrizes(prize);
-  m_layout.setText("dylab_player_coin_num", host == Host::TileMap ? std::to_string(prize.Coin)
-                                                                  : Goods::timesText(prize.Coin));
+  m_layout.setText("dylab_player_coin_num", Goods::timesText(prize.Coin));
   m_layout.setText("dylab_player_exp_num", Goods::gainText(prize.Exp));
   m_layout.get("dyimg_win").runAction(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
   SoundMgr::instance()->playEffect("sound/win.mp3");

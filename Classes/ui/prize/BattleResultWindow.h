@@ -13,8 +13,8 @@ struct PBBattlePrizeWraper;
 class BattleResultWindow : public LayoutLayer {
  public:
   using OnQuit = std::function<void()>;
-  /// Whose battle it ends. A tile map's shows its coins as a plain number, no picture for a prize
-  /// that is neither item nor servant, and no experience after a defeat.
+  /// Whose battle it ends. A tile map's shows no picture for a prize that is neither item nor
+  /// servant, and no experience after a defeat.
   enum class Host { Story, TileMap };
 
   static BattleResultWindow* createVictory(const PBBattlePrizeWraper& prize, OnQuit onQuit,
