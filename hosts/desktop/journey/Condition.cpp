@@ -6,6 +6,7 @@
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Widget.h"
 #include "hosts/desktop/journey/Sight.h"
 #include "platform/DiskFile.h"
@@ -69,6 +70,16 @@ Condition compares(Words& words, const Memory& memory) {
     const auto text = node ? textOf(*node) : std::nullopt;
     return text && (kAsNumbers ? Relation()(firstNumber(*text), firstNumber(earlier))
                                : Relation()(*text, earlier));
+  };
+}
+
+Condition showsPicture(Words& words, const Memory&) {
+  const std::string path = words.take();
+  return [path, file = words.take()] {
+    return std::ranges::any_of(findAll(path), [&](Node* node) {
+      const auto* image = dynamic_cast<engine::ImageView*>(node);
+      return image && image->file() == file;
+    });
   };
 }
 
@@ -136,6 +147,7 @@ const std::map<std::string, Parser> kParsers = {
     {"count", isCounted},
     {"expect", showsText},
     {"see", isSeen},
+    {"picture", showsPicture},
     {"bright", hasBrightness<true>},
     {"dim", hasBrightness<false>},
     {"same", compares<std::equal_to<>, false>},

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/TextField.h"
@@ -68,6 +69,9 @@ const Node* touchGroupOf(const Node* node) {
 std::string describe(const Node& node, Vec2 middle) {
   std::string line = node.name().empty() ? "-" : node.name();
   if (const auto text = textOf(node)) line += fmt::format(" \"{}\"", *text);
+  if (const auto* image = dynamic_cast<const ImageView*>(&node); image && !image->file().empty()) {
+    line += ' ' + image->file();
+  }
   line += fmt::format(" ({:.0f} {:.0f})", middle.x, middle.y);
   if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
     if (widget->isTouchable()) line += " touchable";
