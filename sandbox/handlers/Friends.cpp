@@ -88,7 +88,7 @@ void describePlayer(Context& context, const CSRequestPlayerInfoWraper& request) 
                                    .Servant = other.team(),
                                    .DanLevel = other.DanLevel,
                                    .Sex = other.Sex,
-                                   .Head = other.HeadShow});
+                                   .Head = other.BaseHeadShow});
 }
 
 void describeAssist(Context& context, const CSFriendAssistRequestWraper& request) {

@@ -71,7 +71,7 @@ SCRankInfoWraper entryOf(const Player& player, int place) {
   return {.Nickname = player.BaseNickName,
           .PlayerLv = player.BaseLevel,
           .VipLv = player.VipLevel,
-          .Head = elementOr(player.team(), player.CaptainIndex).IdType,
+          .Head = player.BaseHeadShow,
           .TopValue = player.FightPower,
           .RankPos = place,
           .PlayerId = player.BaseId};

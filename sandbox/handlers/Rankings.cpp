@@ -62,7 +62,7 @@ void list(Context& context, const CSTop50ListAskWraper& request) {
     reply.RankArray[place] = {.Nickname = player.BaseNickName,
                               .PlayerLv = player.BaseLevel,
                               .VipLv = player.VipLevel,
-                              .Head = elementOr(player.team(), player.CaptainIndex).IdType,
+                              .Head = player.BaseHeadShow,
                               .TopValue = player.*measure,
                               .RankPos = static_cast<int>(place) + 1,
                               .PlayerId = player.BaseId};

@@ -181,6 +181,8 @@ void joinFamily(Player& player, int family) {
   const familyElement& row = familyTable::instance()->getfamilyElement(family);
   require(row.valid && row.isopen != 0);
   player.Family = family;
+  // The house's own servant is the player's portrait on every list and card.
+  player.BaseHeadShow = row.hero_id;
   player.ServantPack[0] = {};
   player.recomputeStats(player.addServant(row.hero_id));
 }

@@ -16,7 +16,7 @@ Player makePlayer(std::string_view account, int64_t id);
 /// The made-up players who fill the friend lists, corps and rankings, weakest first.
 std::vector<Player> makeNeighbours();
 
-/// The family's own servant takes the first place of the pack.
+/// The family's own servant takes the first place of the pack, and is the player's portrait.
 void joinFamily(Player& player, int family);
 
 }  // namespace sandbox

@@ -99,8 +99,12 @@ TEST_F(ServantWidgets, AnUnknownTypeShowsNobody) {
 }
 
 TEST_F(ServantWidgets, AStageShowsOneFigureAtItsModelsScaleAndFacing) {
-  ModelTable::instance()->assign({{.ID = 1, .MODEL = "corin", .DIRECTION = 1, .OFSIZE = "0.5"},
-                                  {.ID = 2, .MODEL = "sylva", .OFSIZE = "big"}});
+  const auto modelOf = [](int heroId) {
+    return HeroTable::instance()->getHeroElement(heroId).MODEL;
+  };
+  ModelTable::instance()->assign(
+      {{.ID = modelOf(kCorin), .MODEL = "corin", .DIRECTION = 1, .OFSIZE = "0.5"},
+       {.ID = modelOf(kSylva), .MODEL = "sylva", .OFSIZE = "big"}});
   ModelStage* stage = ModelStage::createAt(*show(Panel::create()));
   stage->show(kCorin);
   EXPECT_EQ(stage->children().at(0)->scale().x, 0.5f);
