@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "cscommon/lookups/CorpsTableUtil.h"
+#include "cscommon/lookups/FightTableUtil.h"
 #include "cscommon/lookups/PriceTableUtil.h"
 #include "cscommon/lookups/TableUtil.h"
 #include "cscommon/lookups/VipTableUtil.h"
@@ -27,7 +28,7 @@ constexpr int kFounded = 1;
 constexpr int kCoinDonation = 1;
 constexpr int kDiamondDonation = 2;
 
-/// The detail of a corps, then each member in its slot.
+/// The detail of a corps, then each member in its slot, with the attack that the ladder shows.
 void describe(Context& context, const Corps& corps) {
   SCCorpsDataDetailWraper detail{.Head = corps.BaseData,
                                  .Skill = corps.Skill,
@@ -38,8 +39,12 @@ void describe(Context& context, const Corps& corps) {
   for (int slot = 0; slot < std::ssize(corps.Member); ++slot) {
     const Member& member = corps.Member[slot];
     if (member.PlayerId == kNobody || member.Job == kNoJob) continue;
-    context.reply(SCCorpsMemberWraper{
-        .MemberIndex = slot, .CorpsId = corps.BaseData.CorpsId, .Member = member});
+    SCCorpsMemberWraper shown{
+        .MemberIndex = slot, .CorpsId = corps.BaseData.CorpsId, .Member = member};
+    if (const Player* who = context.world.findById(member.PlayerId)) {
+      shown.Member.PlayerAtk = FightTableUtil::getFightPower(who->team());
+    }
+    context.reply(shown);
   }
 }
 

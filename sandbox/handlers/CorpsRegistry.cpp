@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "cscommon/lookups/CorpsTableUtil.h"
+#include "cscommon/lookups/FightTableUtil.h"
 #include "cscommon/tables/SocialTables.h"
 #include "sandbox/world/Refusal.h"
 
@@ -41,7 +42,7 @@ Member memberOf(const Player& player, int job) {
           .OfflineTime = player.OfflineTime > 0 ? player.OfflineTime : now(),
           .FamilyID = player.Family,
           .PlayerTone = 0,
-          .PlayerAtk = 100 * player.BaseLevel};
+          .PlayerAtk = FightTableUtil::getFightPower(player.team())};
 }
 
 std::array<PBCorpsShopServantWraper, 5> shopAt(int level) {
