@@ -63,7 +63,7 @@ void CompetitiveScoreExchangeLayer::selected(int changeId) { m_changeId = change
 void CompetitiveScoreExchangeLayer::menuExchangeEvent() {
   const ClarewardElement& row = offer(m_changeId);
   // Nothing chosen, or an offer that the table no longer has.
-  if (!row.valid) return;
+  if (!row.valid) return GameMainScene::showTips(uiText("qing_xian_xuan_ze_dui_huan_wu_pin"));
   if (score() < row.score) {
     return GameMainScene::showTips(uiText("nin_de_dui_huan_ji_fen_bu_zu"));
   }
