@@ -723,7 +723,11 @@ TEST_F(SandboxTest, ASummonPaysWithScrollsThenCurrencyAndNeedsRoomForAll) {
   EXPECT_EQ(diamondScrolls - scrolls(1008003), 10);
   EXPECT_EQ(client->values.Luckyvalue, lucky + 10);
   for (const int packIndex : result->ServantTypeId) {
-    EXPECT_GT(client->values.ServantPack.at(packIndex).IdType, 0) << "pack indices, synced first";
+    const int type = client->values.ServantPack.at(packIndex).IdType;
+    EXPECT_GT(type, 0) << "pack indices, synced first";
+    const int model = HeroTable::instance()->getHeroElement(type).MODEL;
+    EXPECT_GE(ModelTable::instance()->getModelElement(model).TONE, 1)
+        << "diamonds call rarity C and above";
   }
 
   command("take 1008001 99");

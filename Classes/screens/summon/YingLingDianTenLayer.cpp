@@ -102,10 +102,13 @@ void YingLingDianTenLayer::onEnter() {
   setTouchPriority(TouchPriority::Window);
   setSwallowsTouches(false);
   setTouchEnabled(true);
+  // The counters are shown here too, so they are asked for as on the other result screens.
+  KindStrip::subscribe();
   every(kPollSeconds, [this](float) { poll(); });
 }
 
 void YingLingDianTenLayer::onExit() {
+  KindStrip::unsubscribe();
   setTouchEnabled(false);
   LayoutLayer::onExit();
 }
