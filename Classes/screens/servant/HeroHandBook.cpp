@@ -109,10 +109,8 @@ void HeroHandBook::clearGrid() {
   m_cells.clear();
   m_pending.clear();
   m_current = m_previous = -1;
-  for (const auto* label : {"dylab_coincost", "dylab_needmaterialnum", "dylab_materialnum"}) {
-    m_layout.setText(label, "");
-  }
-  m_layout.setVisible("dyimg_material_icon", false);
+  // With nothing chosen there is no relic, count or price to show.
+  m_layout.setVisible("dypan_relic", false);
 }
 
 void HeroHandBook::addPictures() {
@@ -149,13 +147,8 @@ void HeroHandBook::updateSelImg(int listIndex) {
   }
   const HeroElement* hero = current();
   const HolyrelicElement& relic = relicOf(hero ? hero->ID : -1);
-  m_layout.setVisible("dyimg_material_icon", relic.valid);
-  if (!relic.valid) {
-    for (const auto* label : {"dylab_coincost", "dylab_needmaterialnum", "dylab_materialnum"}) {
-      m_layout.setText(label, "");
-    }
-    return;
-  }
+  m_layout.setVisible("dypan_relic", relic.valid);
+  if (!relic.valid) return;
   Goods::showIcon(m_layout.image("dyimg_material_icon"), relic.HOLYRELICID);
   const int owned = relicsOwned(relic);
   m_layout.setText("dylab_coincost", relic.GOLD);
