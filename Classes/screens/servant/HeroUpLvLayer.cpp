@@ -188,6 +188,17 @@ void HeroUpLvLayer::showServant() {
     m_layout.setText(row.valueLabel("new"), next.*row.stat.value);
     m_layout.setText(row.valueLabel("add"), StatPreview::increaseText(row.stat, now, next));
   }
+  if (const auto capped = m_feeding.refusal()) showCapped(*capped);
+}
+
+void HeroUpLvLayer::showCapped(std::string_view why) {
+  // No book can help now: they dim, though a tap still says why, and the preview says it stands.
+  for (const BookWidgets& widgets : kBooks) {
+    m_layout.get(widgets.icon).setBright(false);
+    m_layout.get(widgets.button).setBright(false);
+  }
+  m_layout.setText("dylab_nexthead", uiText("deng_ji_shang_xian"));
+  m_layout.setText("dylab_bookhint", uiText(why));
 }
 
 void HeroUpLvLayer::showBookCounts() {

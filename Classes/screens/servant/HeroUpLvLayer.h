@@ -48,6 +48,8 @@ class HeroUpLvLayer : public UIBaseGuideLayer {
   void leave(std::function<void()> then);
 
   void showServant();
+  /// The books dimmed and the preview marked, with the reason no level can be gained.
+  void showCapped(std::string_view why);
   void showBookCounts();
 
   int m_servantIndex;
