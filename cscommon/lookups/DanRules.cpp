@@ -15,6 +15,8 @@ int cooldownLeft(const DanElement& dan, int lastChallenge, int now) {
   return dan.TIME + lastChallenge - now;
 }
 
+int shownLevel(int synced) { return std::clamp(synced, 1, kTopLevel); }
+
 int cooldownPrice(int left) { return (left + kSecondsPerMinute - 1) / kSecondsPerMinute; }
 
 std::vector<const RamdonbattleElement*> levelMaps(int danLevel) {

@@ -11,6 +11,10 @@ namespace DanRules {
 inline constexpr int kMapsPerLevel = 6;
 inline constexpr int kTopLevel = 10;
 
+/// The level that a synced Dan level is shown as: one past either end of the levels counts as
+/// that end, so its page always has a row to show.
+int shownLevel(int synced);
+
 /// An extra challenge, with so many bought today already.
 int challengePrice(const DanElement& dan, int boughtToday);
 

@@ -62,7 +62,7 @@ void showBox(std::string_view key, Node* parent) {
 
 bool ZhuChengLayer::init() {
   loadLayout("cocosui/chengzhu_1.json");
-  m_danLevel = player().DanLevel;
+  m_danLevel = DanRules::shownLevel(player().DanLevel);
   m_layout.onTap("dybtn_upgrade", [this] { upgrade(); });
   m_layout.onTap("dybtn_reward", [this] { takePrize(); });
   m_layout.onTap("dybtn_close", [] { GameMainScene::switchActiveLayer(Screens::hub()); });
@@ -72,8 +72,8 @@ bool ZhuChengLayer::init() {
   showConditions();
   showLevels();
   everyFrame([this](float) {
-    if (player().DanLevel == m_danLevel) return;
-    m_danLevel = player().DanLevel;
+    if (DanRules::shownLevel(player().DanLevel) == m_danLevel) return;
+    m_danLevel = DanRules::shownLevel(player().DanLevel);
     showConditions();
     showLevels();
   });

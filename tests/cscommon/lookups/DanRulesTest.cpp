@@ -20,6 +20,11 @@ TEST_F(DanRulesTest, ChallengesRiseInPriceToTheirCapAndTheCooldownCostsAStartedM
   for (const auto& [left, price] : prices) EXPECT_EQ(DanRules::cooldownPrice(left), price) << left;
 }
 
+TEST_F(DanRulesTest, ALevelPastEitherEndIsShownAsThatEnd) {
+  const int shown[][2] = {{1, 1}, {7, 7}, {10, 10}, {11, 10}, {2147483647, 10}, {0, 1}, {-5, 1}};
+  for (const auto& [synced, level] : shown) EXPECT_EQ(DanRules::shownLevel(synced), level) << synced;
+}
+
 TEST_F(DanRulesTest, ALevelHasTheSixMapsAtItsPlaceAndItsRewardsFromTheLastRowOnItsFirstMap) {
   std::vector<RamdonbattleElement> rows;
   for (int id = 1; id <= 8; ++id) rows.push_back({.RANDOMBATTLEID = id, .MAP = 100 + id});
