@@ -22,7 +22,8 @@ TEST_F(DanRulesTest, ChallengesRiseInPriceToTheirCapAndTheCooldownCostsAStartedM
 
 TEST_F(DanRulesTest, ALevelPastEitherEndIsShownAsThatEnd) {
   const int shown[][2] = {{1, 1}, {7, 7}, {10, 10}, {11, 10}, {2147483647, 10}, {0, 1}, {-5, 1}};
-  for (const auto& [synced, level] : shown) EXPECT_EQ(DanRules::shownLevel(synced), level) << synced;
+  for (const auto& [synced, level] : shown)
+    EXPECT_EQ(DanRules::shownLevel(synced), level) << synced;
 }
 
 TEST_F(DanRulesTest, ALevelHasTheSixMapsAtItsPlaceAndItsRewardsFromTheLastRowOnItsFirstMap) {
