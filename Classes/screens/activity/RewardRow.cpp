@@ -39,7 +39,9 @@ RewardRow::RewardRow(Layout row, const Act02Element& tier) : m_row(std::move(row
     ++slot;
   }
   m_row.button("dybtn_get").setUserData(m_tier.reward_id);
-  m_row.setVisible("dyimg_parcel", false);
+  Widget& stamp = m_row.get("dyimg_parcel");
+  stamp.setVisible(false);
+  stamp.setTouchable(false);
   Widget& cover = m_row.get("dyimg_unget");
   cover.setVisible(false);
   cover.onTap([] { GameMainScene::showTips(uiText("ling_qu_tiao_jian_bu_zu")); });
@@ -47,27 +49,30 @@ RewardRow::RewardRow(Layout row, const Act02Element& tier) : m_row(std::move(row
 }
 
 void RewardRow::onTake(std::function<void()> take) const {
-  m_row.onTap("dybtn_get", std::move(take));
+  m_row.onTap("dybtn_get", take);
+  m_row.onTap("dyimg_parcel", std::move(take));
 }
 
 void RewardRow::show(TierState state) const {
-  Widget& button = m_row.get("dybtn_get");
-  Widget& cover = m_row.get("dyimg_unget");
+  // A taken tier's stamp stands in for its button and takes its touches.
+  const bool taken = state == TierState::Taken;
   const bool inReach = state != TierState::OutOfReach;
-  button.setVisible(inReach);
-  button.setTouchable(inReach);
-  cover.setVisible(!inReach);
-  cover.setTouchable(!inReach);
-  if (!inReach) return;
-  button.setBright(state != TierState::Taken);
+  for (const auto& [name, shown] :
+       {std::pair{"dybtn_get", inReach && !taken}, std::pair{"dyimg_parcel", taken},
+        std::pair{"dyimg_unget", !inReach}}) {
+    Widget& widget = m_row.get(name);
+    widget.setVisible(shown);
+    widget.setTouchable(shown);
+  }
+  m_row.button("dybtn_get").setBright(true);
   m_row.setVisible("dyimg_lingqu", state == TierState::CanTake);
-  m_row.setVisible("dyimg_parcel", state == TierState::Taken);
 }
 
 void RewardRow::freeze() const {
   Widget& button = m_row.get("dybtn_get");
   button.setTouchable(false);
   button.setBright(false);
+  m_row.get("dyimg_parcel").setTouchable(false);
   m_row.get("dyimg_unget").setTouchable(false);
 }
 
@@ -83,7 +88,6 @@ std::vector<std::string> RewardRow::rewardTexts() const {
 
 void RewardRow::announceAndMark() const {
   GameMainScene::showTextTips(rewardTexts());
-  m_row.setVisible("dyimg_lingqu", false);
-  m_row.setVisible("dyimg_parcel", true);
+  show(TierState::Taken);
   freeze();
 }
