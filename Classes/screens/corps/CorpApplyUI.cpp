@@ -4,6 +4,7 @@
 
 #include "Classes/modules/CorpsModule.h"
 #include "Classes/screens/corps/CorpsRules.h"
+#include "Classes/ui/kit/EmptyListNote.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/servant/ServantLook.h"
 #include "cscommon/tables/ServantTables.h"
@@ -28,6 +29,7 @@ bool CorpApplyUI::init() {
   bindClose("dybtn_close");
   m_layout.onTap("dybtn_sure", [this] { handleTicked(true); });
   m_layout.onTap("dybtn_reject", [this] { handleTicked(false); });
+  noteWhenEmpty(m_layout.list("dylv_listview"), m_layout.get("dylab_empty"));
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/player/PlayerModule.h"
+#include "Classes/ui/kit/EmptyListNote.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/base/Calendar.h"
@@ -16,6 +17,7 @@ bool BuyRecharge::init(int /*unused*/) {
   // Over the waiting overlay, so that the list can be closed while a retry waits.
   loadLayout("cocosui/buy_recharge.json", TouchPriority::Lookout);
   m_layout.list("dylv_chargelist").setTouchable(true);
+  noteWhenEmpty(m_layout.list("dylv_chargelist"), m_layout.get("dylab_empty"));
   m_layout.onTap("dybtn_back", [this] { menuCloseEvent(); });
   showAppleChargeList(LogicPlayer::instance()->WaitAppleCheckItemList);
   PlayerModule::instance()->setRechargeScreen(

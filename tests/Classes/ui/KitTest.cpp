@@ -1,4 +1,5 @@
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/ui/kit/EmptyListNote.h"
 #include "Classes/ui/kit/Paging.h"
 #include "Classes/ui/kit/UIUtil.h"
 #include "Classes/ui/widgets/GraySprite.h"
@@ -24,6 +25,19 @@ TEST_F(Kit, AListGrowsByAPageOnEachPull) {
     drag({50, 20}, {50, 120});
     run(1);
   }
+}
+
+TEST_F(Kit, AnEmptyListsNoteShowsWhileTheListHasNoRow) {
+  Panel* note = add(Panel::create({100, 20}), *m_list->parent());
+  noteWhenEmpty(*m_list, *note);
+  EXPECT_TRUE(note->isVisible());
+  Panel* row = Panel::create({100, 20});
+  m_list->append(row);
+  run(0.1f);
+  EXPECT_FALSE(note->isVisible());
+  row->removeFromParent();
+  run(0.1f);
+  EXPECT_TRUE(note->isVisible());
 }
 
 TEST_F(Kit, AListItemIsClickedUnlessTheFingerWentFiftyPoints) {
