@@ -9,10 +9,11 @@ namespace MapGeometry {
 namespace {
 
 constexpr int kHalfCell = 53;
-constexpr Vec2 kStageMiddle = {512, 307};
-constexpr Vec2 kStage = {1024, 614};
-/// The currency bar lies over the stage's top: the map may scroll its top row out from under it.
-constexpr float kHeaderBand = 60;
+constexpr Vec2 kStage = {engine::kStageSize.width, engine::kStageSize.height};
+/// Where the camera keeps the avatar's feet: half a cell below the middle of what the header leaves
+/// of the stage, so that its figure, about a cell high, stands in the middle. The figures two rows
+/// above it then clear the header, and those two rows below stand on the stage.
+constexpr Vec2 kViewMiddle = {kStage.x / 2, (kStage.y - kHeaderBand) / 2 - kHalfCell};
 
 int pixel(float coordinate) { return static_cast<int>(coordinate); }
 
@@ -44,8 +45,8 @@ OffsetBounds offsetBounds(int columns, int rows) {
 }
 
 Vec2 cameraOffset(Vec2 avatar, const OffsetBounds& bounds) {
-  const Vec2 centred = {kStageMiddle.x - static_cast<float>(pixel(avatar.x)),
-                        kStageMiddle.y - static_cast<float>(pixel(avatar.y))};
+  const Vec2 centred = {kViewMiddle.x - static_cast<float>(pixel(avatar.x)),
+                        kViewMiddle.y - static_cast<float>(pixel(avatar.y))};
   return {std::clamp(centred.x, bounds.min.x, bounds.max.x),
           std::clamp(centred.y, bounds.min.y, bounds.max.y)};
 }

@@ -21,15 +21,19 @@ CellIndex mapPosToMapIndex(engine::Vec2 position, int rows);
 CellIndex objectCell(engine::Vec2 position, int rows);
 engine::Vec2 objectNodePosition(engine::Vec2 position);
 
+/// The header strip over the stage's top, with the back button and the currency bar.
+inline constexpr float kHeaderBand = 60;
+
 /// How far the map may be moved: at most (0, 0), at least as far as its right edge reaches the
-/// stage's and its top edge the currency bar's lower edge.
+/// stage's and its top edge the header's lower edge.
 struct OffsetBounds {
   engine::Vec2 min;
   engine::Vec2 max;
 };
 OffsetBounds offsetBounds(int columns, int rows);
 
-/// The map's offset that keeps the avatar in the middle of the stage, as far as the map reaches.
+/// The map's offset that keeps the avatar in the middle of the band under the header, as far as
+/// the map reaches.
 engine::Vec2 cameraOffset(engine::Vec2 avatar, const OffsetBounds& bounds);
 
 /// The fog over a map: four texels a cell each way, cleared for good around the avatar.

@@ -51,7 +51,7 @@ constexpr float kChangedFigureScale = 0.6f;
 constexpr engine::Color kCaptionColor = {0, 255, 0};
 constexpr std::string_view kShadow = "battle/shader.png";
 constexpr std::string_view kHeader = "theme/header.png";
-constexpr engine::Size kHeaderSize = {1036, 60};
+constexpr engine::Size kHeaderSize = {1036, MapGeometry::kHeaderBand};
 /// A talk of EVENT 5 only plays while the tower's story part is not cleared.
 constexpr int kStoryTalk = 5;
 constexpr int kClearanceEvent = 10;
@@ -274,6 +274,7 @@ void TmxMapLayer::addHeader() {
   header->setPosition({kStageMiddle.x, 2 * kStageMiddle.y - kHeaderSize.height / 2});
   header->setName("tmx_header");
   addChild(header, kHeaderZ);
+  m_header = header;
 }
 
 void TmxMapLayer::addBackButton() {

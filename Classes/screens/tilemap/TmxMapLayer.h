@@ -129,8 +129,8 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   void menuEventRandomBack();
   void keepTriggerEvent(CellIndex cell);
   void setBackEnabled(bool enabled);
-  /// The panels stay out of the battle's way.
-  void showRandomPanels(bool shown);
+  /// The header and the panels stay out of the battle's way: the header is wider than the stage.
+  void showOverlays(bool shown);
 
   void createFogOfWar();
   void clearFog();
@@ -173,6 +173,7 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   TmxMapPlayerLayer* m_avatar = nullptr;
   TalkEventLayer* m_talk = nullptr;
   engine::Label* m_caption = nullptr;
+  engine::Node* m_header = nullptr;
   engine::Armature* m_marker = nullptr;
   CCMenuItemSpriteSimple* m_backButton = nullptr;
   // A random map's panels and menu.

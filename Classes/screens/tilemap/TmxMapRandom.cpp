@@ -27,8 +27,8 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlide = 415;
-/// The caption's centre, in the header between the back button and the ticker's band.
-constexpr engine::Vec2 kMapNumberCentre = {185, 586};
+/// The caption's centre, in the header between the back button and the task tab.
+constexpr engine::Vec2 kMapNumberCentre = {160, 586};
 constexpr engine::Vec2 kStageCentre = {512, 307};
 constexpr int kPanelZ = 100;
 constexpr int kLastLevel = 4;
@@ -138,13 +138,6 @@ void TmxMapLayer::setBackEnabled(bool enabled) {
   if (!m_menu) return;
   m_backEnabled = enabled;
   overlay(m_menu).m_layout.get("dybtn_back").setBright(enabled);
-}
-
-void TmxMapLayer::showRandomPanels(bool shown) {
-  for (engine::Node* panel :
-       std::initializer_list<engine::Node*>{m_taskLayer, m_menu, m_mapNumber, m_buffLayer}) {
-    if (panel) panel->setVisible(shown);
-  }
 }
 
 void TmxMapLayer::activateButtun() { setBackEnabled(true); }

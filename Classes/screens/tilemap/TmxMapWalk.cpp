@@ -4,6 +4,7 @@
 #include "Classes/device/SoundMgr.h"
 #include "Classes/modules/RandomTowerModule.h"
 #include "Classes/player/LogicPlayer.h"
+#include "Classes/screens/tilemap/RandomMapPanels.h"
 #include "Classes/screens/tilemap/TalkEventLayer.h"
 #include "Classes/screens/tilemap/TmxMapLayer.h"
 #include "Classes/screens/tilemap/TmxMapPlayerLayer.h"
@@ -12,6 +13,7 @@
 #include "Classes/ui/boxes/TipLayer.h"
 #include "Classes/ui/boxes/UITipLayer.h"
 #include "Classes/ui/goods/VipUtill.h"
+#include "Classes/ui/kit/LayoutLayer.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
 #include "cscommon/base/Arithmetic.h"
@@ -167,7 +169,14 @@ void TmxMapLayer::switchToBattleField(const BattleState& state, int level, int m
   m_battle->setPosition({kBattleShift, 0});
   addChild(m_battle);
   setPosition({-kBattleShift, 0});
-  showRandomPanels(false);
+  showOverlays(false);
+}
+
+void TmxMapLayer::showOverlays(bool shown) {
+  for (engine::Node* overlay : std::initializer_list<engine::Node*>{m_header, m_taskLayer, m_menu,
+                                                                    m_mapNumber, m_buffLayer}) {
+    if (overlay) overlay->setVisible(shown);
+  }
 }
 
 void TmxMapLayer::switchBack() {
@@ -178,7 +187,7 @@ void TmxMapLayer::switchBack() {
   SoundMgr::instance()->playBgMusic(m_row.SOUND);
   setPosition({0, 0});
   m_inputLocked = false;
-  showRandomPanels(true);
+  showOverlays(true);
   if (!won) {
     moveAvatarTo(m_previous);
     return;

@@ -31,7 +31,8 @@ TEST(MapGeometry, TheCameraKeepsTheAvatarInTheMiddleAsFarAsTheMapReaches) {
   const OffsetBounds bounds = offsetBounds(12, 8);
   // The map's top row can come out from under the currency bar, 60 points high.
   EXPECT_EQ(bounds.min, (Vec2{1024 - 1284, 554 - 856}));
-  EXPECT_EQ(cameraOffset({600.7f, 400.2f}, bounds), (Vec2{-88, -93}));
+  // The avatar's figure stands in the middle of the 554 points under the header, its feet at 224.
+  EXPECT_EQ(cameraOffset({600.7f, 400.2f}, bounds), (Vec2{-88, -176}));
   EXPECT_EQ(cameraOffset({53, 802}, bounds), (Vec2{0, -302}));
   EXPECT_EQ(cameraOffset({53, 53}, bounds), (Vec2{0, 0}));
   EXPECT_EQ(cameraOffset({1231, 53}, bounds), (Vec2{-260, 0}));
