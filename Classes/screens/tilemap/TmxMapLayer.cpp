@@ -111,6 +111,7 @@ bool TmxMapLayer::init(int towerIndex, unsigned cellMapId, int64_t killedMonster
   repositionMap();
 
   m_marker = engine::Armature::create("cocosui/point/quanquan.ExportJson", "quanquan");
+  m_marker->setName("tmx_target");
   m_marker->setVisible(false);
   m_mapNode->addChild(m_marker, kMarkerZ);
   m_talk = TalkEventLayer::create(*this, m_grid, mapId);

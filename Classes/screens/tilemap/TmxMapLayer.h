@@ -137,6 +137,8 @@ class TmxMapLayer : public engine::Layer, public TmxMapOperations {
   void tick();
   void applyTeleport(CellIndex cell);
   void moveAvatarTo(CellIndex cell);
+  /// Stops the avatar where it is, and takes the target ring off the map.
+  void stopWalk();
   void callbackBuyTip(engine::Node* sender);
   void switchToBattleField(const BattleState& state, int level, int monster);
   void notifyResetGame();

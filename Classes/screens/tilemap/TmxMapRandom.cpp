@@ -190,7 +190,7 @@ void TmxMapLayer::randomEvent(int objectId, CellIndex cell) {
 void TmxMapLayer::PromptRandomEvent(const MapeventElement& row, CellIndex cell, int kind) {
   keepTriggerEvent(cell);
   if (getRandomNumber(0, kChanceRoll) < row.CHANCE) {
-    m_avatar->stopRoute();
+    stopWalk();
     if (kind == static_cast<int>(RandomPromptEvent::Battle)) {
       // An ambush asks no stamina; a group without a row starts nothing.
       if (MonsterGroupTable::instance()->isHasMonsterGroupElement(row.ID)) {
@@ -222,7 +222,7 @@ void TmxMapLayer::disposableEvent(const MapeventElement& row, CellIndex cell, in
     m_grid.getCell(m_current).type = CellType::Nothing;
   }
   if (getRandomNumber(0, kChanceRoll) < row.CHANCE) {
-    m_avatar->stopRoute();
+    stopWalk();
     std::vector<EventElement> steps;
     for (const EventElement& step : EventTable::instance()->getAllEventElement()) {
       if (step.EVENTID == row.ID) steps.push_back(step);
@@ -261,7 +261,7 @@ void TmxMapLayer::judgeClearanceEvent() {
   module.requestRandomTowerNeedReset(m_towerIndex);
   // The map is left through the panel: no later event fires.
   if (!answer) return;
-  m_avatar->stopRoute();
+  stopWalk();
   ClearanceRewardLayer* panel = ClearanceRewardLayer::create(*answer, m_row.ID);
   addChild(panel, kPanelZ);
   UIUtil::onClick(panel->getMakeSureBtn(), [this] { clearanceMakeSure(); });

@@ -91,9 +91,15 @@ void TmxMapLayer::applyTeleport(CellIndex cell) {
 }
 
 void TmxMapLayer::moveAvatarTo(CellIndex cell) {
-  m_avatar->stopRoute();
+  stopWalk();
   m_avatar->setPosition(mapIndexToMapPos(cell));
   repositionMap();
+}
+
+void TmxMapLayer::stopWalk() {
+  m_avatar->stopRoute();
+  // The cell walked to is no longer the avatar's goal.
+  m_marker->setVisible(false);
 }
 
 bool TmxMapLayer::onTouchBegan(const engine::Touch&) { return !m_inputLocked; }
@@ -138,12 +144,12 @@ bool TmxMapLayer::playerBattle(CellIndex cell) {
   state.kind = static_cast<uint32_t>(m_mode);
   m_paused = true;
   switchToBattleField(state, levelIndex(), monster);
-  m_avatar->stopRoute();
+  stopWalk();
   return true;
 }
 
 void TmxMapLayer::stepBack() {
-  m_avatar->stopRoute();
+  stopWalk();
   m_avatar->setPosition(mapIndexToMapPos(m_previous));
   repositionMap();
 }
