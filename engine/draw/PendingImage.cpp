@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+/// Set on the workers' threads.
+thread_local bool t_isWorker = false;
+std::atomic<size_t> s_pixelsOnGameThread = 0;
+
 class Workers {
  public:
   Workers() {
@@ -38,6 +42,7 @@ class Workers {
 
  private:
   void work(std::stop_token stop) {
+    t_isWorker = true;
     while (!stop.stop_requested()) {
       // A dropped image is let go of here, at the end of the turn.
       auto [image, isDropped] = next(stop);
@@ -93,11 +98,14 @@ bool PendingImage::isLarge() const {
   return m_image && m_image->pixels().size() * sizeof(Color) >= kLargeBytes;
 }
 
+size_t PendingImage::pixelsDecodedOnGameThread() { return s_pixelsOnGameThread.load(); }
+
 const std::optional<Image>& PendingImage::get() {
   std::call_once(m_decoded, [this] {
     m_image = Image::decode(m_fileBytes);
     // Premultiplying leaves an opaque pixel as it is, and the header says when all are.
     if (m_image && !Image::isOpaque(m_fileBytes)) m_image->premultiply();
+    if (m_image && !t_isWorker) s_pixelsOnGameThread += m_image->pixels().size();
     if (m_image && m_layout == Layout::Framed) m_image = TexturePage::framed(*m_image);
     m_isDone.store(true, std::memory_order_release);
   });

@@ -33,6 +33,10 @@ class PendingImage {
   /// Whether `get` returns at once.
   bool isDone() const { return m_isDone.load(std::memory_order_acquire); }
 
+  /// The pixels decoded so far on the game's own thread rather than on a worker, where each one
+  /// holds up a frame.
+  static size_t pixelsDecodedOnGameThread();
+
  private:
   /// As large as the memory allocator gives pages of their own for.
   static constexpr size_t kLargeBytes = 128 * 1024;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/draw/PendingImage.h"
 #include "hosts/desktop/journey/HeapCount.h"
 #include "hosts/desktop/journey/Instructions.h"
 #include "hosts/desktop/journey/ReferenceWork.h"
@@ -64,6 +65,7 @@ void Meter::mark() {
   m_references.clear();
   m_mostDrawCalls = 0;
   m_wallMilliseconds = 0;
+  m_markedGameThreadPixels = engine::PendingImage::pixelsDecodedOnGameThread();
   instructions::restart();
 }
 
@@ -98,6 +100,11 @@ double Meter::read(std::string_view measure) const {
   if (measure == "heap-peak") return counted(heap::peak()) / 1e6;
   if (measure == "heap-gained") return (counted(heap::inUse()) - m_markedHeap) / 1e3;
   if (measure == "heap-step") return medianHeapStep() / 1e3;
+  if (measure == "game-thread-decodes") {
+    return static_cast<double>(engine::PendingImage::pixelsDecodedOnGameThread() -
+                               m_markedGameThreadPixels) /
+           1e3;
+  }
   if (measure == "instructions") return countedInstructions() / 1e6;
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,7 @@ class Meter {
   /// The reference work's processor time beside each frame.
   std::vector<double> m_references;
   int m_mostDrawCalls = 0;
+  size_t m_markedGameThreadPixels = 0;
 };
 
 }  // namespace journey
