@@ -25,7 +25,7 @@ using table::CellKind;
 
 constexpr double kLoadLimit = 1.6;
 constexpr double kLookupLimit = 1.2;
-constexpr double kScatteredLookupLimit = 7;
+constexpr double kScatteredLookupLimit = 2.3;
 constexpr int kTimes = 3;
 constexpr int kLookups = 1000;
 constexpr int kScatteredRows = 10'000;

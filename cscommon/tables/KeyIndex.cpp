@@ -30,18 +30,35 @@ std::optional<std::vector<size_t>> KeyIndex<Key>::assign(std::vector<Key> keys) 
 template <class Key>
 void KeyIndex<Key>::buildDirectIndex() {
   m_direct.clear();
+  m_hashed.clear();
   if constexpr (std::is_same_v<Key, int>) {
     // Worth it while the gaps take a few kilobytes, or a few times the room of the rows' keys.
     constexpr size_t kPlacesPerKey = 16;
     constexpr size_t kPlacesAnyway = 1024;
     if (m_keys.empty()) return;
     const auto span = static_cast<uint64_t>(static_cast<int64_t>(m_keys.back()) - m_keys.front());
-    if (span >= kPlacesPerKey * m_keys.size() + kPlacesAnyway) return;
+    if (span >= kPlacesPerKey * m_keys.size() + kPlacesAnyway) return buildHashedIndex();
     m_lowest = static_cast<unsigned>(m_keys.front());
     m_direct.assign(span + 1, kNone);
     for (size_t position = 0; position < m_keys.size(); ++position) {
       m_direct[static_cast<unsigned>(m_keys[position]) - m_lowest] =
           static_cast<uint32_t>(position);
+    }
+  }
+}
+
+template <class Key>
+void KeyIndex<Key>::buildHashedIndex() {
+  if constexpr (std::is_same_v<Key, int>) {
+    int bits = 1;
+    while ((size_t{1} << bits) < 2 * m_keys.size()) ++bits;
+    m_hashShift = 32 - bits;
+    m_hashed.assign(size_t{1} << bits, kNone);
+    const size_t mask = m_hashed.size() - 1;
+    for (size_t position = 0; position < m_keys.size(); ++position) {
+      size_t slot = slotOf(m_keys[position]);
+      while (m_hashed[slot] != kNone) slot = (slot + 1) & mask;
+      m_hashed[slot] = static_cast<uint32_t>(position);
     }
   }
 }
