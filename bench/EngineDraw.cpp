@@ -1,17 +1,14 @@
-// engine-draw: this thread's processor time for a frame of 2,000 moving sprites of one sheet, over
-// that of a bare OpenGL loop that moves the same quads and uploads them. Neither fills pixels, so
-// that the software driver's rasterising, which both share, does not hide the engine's own work.
-// The two take turns for nine rounds, whose median counts: a single round swings by a tenth.
-//
-// Flushing the batch at every sprite, as a change of texture between sprites would, puts it at
-// about 13; working out each sprite's quad form and vertex colour anew at every frame, as if none
-// were kept, at about 5.5.
+// engine-draw: the instructions of a frame of 2,000 moving sprites of one sheet, over those of a
+// bare OpenGL loop that moves the same quads and uploads them, counted by callgrind, which holds on
+// a loaded machine where their times do not. Neither fills pixels, so that the software driver's
+// rasterising, which both share, does not hide the engine's own work.
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -34,7 +31,8 @@ constexpr int kSheetFrames = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 /// Every sprite goes this far in a second, and back in the next.
 constexpr Vec2 kSwing{40, 25};
-constexpr int kRounds = 9;
+/// Frames counted of each, after as many that settle the caches.
+constexpr int kFrames = 30;
 constexpr double kLimit = 3;
 
 struct Mover {
@@ -54,8 +52,14 @@ std::vector<Mover> scatter() {
   return movers;
 }
 
-double engineSeconds(const std::vector<Mover>& movers, const std::shared_ptr<Texture>& sheet,
-                     const Surface& surface) {
+/// The instructions of a frame of `work`, once as many frames have gone before.
+double instructionsPerFrame(const std::function<void()>& work) {
+  for (int i = 0; i < kFrames; ++i) work();
+  return bench::instructionsPerCall(work, kFrames);
+}
+
+double engineInstructions(const std::vector<Mover>& movers, const std::shared_ptr<Texture>& sheet,
+                          const Surface& surface) {
   Director* director = Director::instance();
   director->runScene(Node::create());
   for (const Mover& mover : movers) {
@@ -67,7 +71,7 @@ double engineSeconds(const std::vector<Mover>& movers, const std::shared_ptr<Tex
   }
   Renderer renderer;
   renderer.setRasterizing(false);
-  return bench::threadSecondsPerCall([&] {
+  return instructionsPerFrame([&] {
     director->step(kFrameSeconds);
     renderer.beginFrame(surface.width(), surface.height());
     director->draw(renderer);
@@ -76,7 +80,7 @@ double engineSeconds(const std::vector<Mover>& movers, const std::shared_ptr<Tex
 }
 
 /// One upload of a plain array, with the same shader, texture and blending set.
-double bareSeconds(const std::vector<Mover>& movers, Texture& sheet) {
+double bareInstructions(const std::vector<Mover>& movers, Texture& sheet) {
   using Vertex = QuadBatch::Vertex;
   constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}};
   std::vector<Vertex> vertices(movers.size() * kCorners.size());
@@ -96,7 +100,7 @@ double bareSeconds(const std::vector<Mover>& movers, Texture& sheet) {
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
 
   float time = 0;
-  const double seconds = bench::threadSecondsPerCall([&] {
+  const double instructions = instructionsPerFrame([&] {
     time = std::fmod(time + kFrameSeconds, 2.0f);
     const Vec2 offset = kSwing * (1 - std::abs(1 - time));
     auto vertex = vertices.begin();
@@ -111,24 +115,19 @@ double bareSeconds(const std::vector<Mover>& movers, Texture& sheet) {
                  vertices.data(), GL_STREAM_DRAW);
   });
   glDeleteBuffers(1, &buffer);
-  return seconds;
+  return instructions;
 }
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   const Surface surface({.offscreen = true});
   constexpr int kPixels = static_cast<int>(kSide);
   const auto sheet =
       std::make_shared<Texture>(Image(kPixels * kSheetFrames, kPixels, {240, 180, 60, 200}));
   const std::vector<Mover> movers = scatter();
 
-  // The two take turns, so that a change in the machine's load meets both.
-  std::array<double, kRounds> ratios;
-  for (double& ratio : ratios) {
-    const double withEngine = engineSeconds(movers, sheet, surface);
-    ratio = withEngine / bareSeconds(movers, *sheet);
-  }
-  std::ranges::sort(ratios);
-  bench::printFigure("engine-draw", ratios[kRounds / 2], kLimit);
+  const double withEngine = engineInstructions(movers, sheet, surface);
+  bench::printFigure("engine-draw", withEngine / bareInstructions(movers, *sheet), kLimit);
 }
