@@ -1,8 +1,7 @@
-// start-up: the processor time that starting the game takes, from its start to its first frame of
-// the login screen and its end, over that of a bare SDL and OpenGL ES program (bare-frame) to its
-// first frame of one picture and its end. The two start in turn, many times, and the median counts.
-// Processor time, of all their threads and of the programs they start, holds on a loaded machine,
-// where the wall time to the first frame can grow by half.
+// start-up: the instructions that starting the game takes, from its start to its first frame of
+// the login screen and its end, over those of a bare SDL and OpenGL ES program (bare-frame) to its
+// first frame of one picture and its end. Both are counted by callgrind, every thread of them and
+// of the programs they start, which holds on a loaded machine where their times do not.
 //
 // The game's start includes that of the sandbox, which it talks to in a journey. Against a bare
 // program that only clears the window it would read higher: the software driver compiles the
@@ -11,14 +10,14 @@
 
 #include <fmt/core.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,12 +27,29 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRounds = 15;
-constexpr double kLimit = 2;
+constexpr double kLimit = 2.4;
 
-/// Seconds of processor time that the program and the programs it started took, from its start to
-/// its end, once it has printed a line that holds `mark`.
-double processorSeconds(std::vector<std::string> command, std::string_view mark) {
+/// The sum of the instructions in callgrind's files in `folder`, one for each process.
+double countedIn(const std::filesystem::path& folder) {
+  double instructions = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    std::ifstream dump(file.path());
+    for (std::string line; std::getline(dump, line);) {
+      if (line.starts_with("totals:")) instructions += std::stod(line.substr(line.find(':') + 1));
+    }
+  }
+  return instructions;
+}
+
+/// The instructions that the program and the programs it started ran, from its start to its end,
+/// once it has printed a line that holds `mark`.
+double instructionsOf(std::vector<std::string> command, std::string_view mark) {
+  std::string folder = (std::filesystem::temp_directory_path() / "bench-start-up-XXXXXX").string();
+  if (!mkdtemp(folder.data())) std::exit(EXIT_FAILURE);
+  std::vector<std::string> words{"valgrind", "--tool=callgrind", "--trace-children=yes",
+                                 "--log-file=/dev/null", "--callgrind-out-file=" + folder + "/%p"};
+  words.insert(words.end(), command.begin(), command.end());
+
   int pipe[2];
   if (::pipe(pipe) != 0) std::exit(EXIT_FAILURE);
   posix_spawn_file_actions_t actions;
@@ -41,11 +57,11 @@ double processorSeconds(std::vector<std::string> command, std::string_view mark)
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   std::vector<char*> arguments;
-  for (std::string& word : command) arguments.push_back(word.data());
+  for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
   pid_t child = 0;
-  if (posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+  if (posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
     std::exit(EXIT_FAILURE);
   }
   close(pipe[1]);
@@ -57,28 +73,24 @@ double processorSeconds(std::vector<std::string> command, std::string_view mark)
   }
   std::fclose(output);
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  waitpid(child, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
-  if (!marked) {
+  const double instructions = countedIn(folder);
+  std::filesystem::remove_all(folder);
+  if (!marked || instructions == 0) {
     fmt::print(stderr, "{} showed no first frame\n", command[0]);
     std::exit(EXIT_FAILURE);
   }
-  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return instructions;
 }
 
 }  // namespace
 
 int main() {
-  std::array<double, kRounds> ratios{};
-  for (double& ratio : ratios) {
-    const double bare = processorSeconds({"bin/bare-frame"}, "first frame");
-    const double game = processorSeconds(
-        {"bin/sixfold", "--journey", SIXFOLD_BENCH_FOLDER "/start-up/first-frame.journey"},
-        "first-frame");
-    ratio = game / bare;
-  }
-  std::ranges::sort(ratios);
-  bench::printFigure("start-up", ratios[kRounds / 2], kLimit);
+  // A count does not swing from one start to the next, so one of each is enough.
+  const double bare = instructionsOf({"bin/bare-frame"}, "first frame");
+  const double game = instructionsOf(
+      {"bin/sixfold", "--journey", SIXFOLD_BENCH_FOLDER "/start-up/first-frame.journey"},
+      "first-frame");
+  bench::printFigure("start-up", game / bare, kLimit);
 }
