@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-std::string headOfFamily(int familyId) {
+/// The look of the house's own servant, which stands for the player: a head and a job.
+const ModelElement* lookOfFamily(int familyId) {
   const familyElement& family = familyTable::instance()->getfamilyElement(familyId);
-  if (!family.valid) return {};
-  return std::string(ServantLook::modelOf(family.hero_id).HEAD);
+  return family.valid ? &ServantLook::modelOf(family.hero_id) : nullptr;
 }
 
 }  // namespace
@@ -50,9 +50,10 @@ void CorpApplyUI::setCorpData(PBCorpsDataWraper data) {
     row->addName(asker.NickName);
     row->addLevel(std::to_string(asker.Level));
     row->addJoinTime(CorpsRules::joinDate(asker.JoinTime));
-    const std::string_view classKey = CorpsRules::classKey(asker.FamilyID);
+    const ModelElement* look = lookOfFamily(asker.FamilyID);
+    const std::string_view classKey = look ? CorpsRules::classKey(look->JOB) : "";
     row->addJob(classKey.empty() ? std::string() : uiText(classKey));
-    row->addHead(headOfFamily(asker.FamilyID));
+    row->addHead(look ? std::string(look->HEAD) : std::string());
     row->setPlayerID(asker.PlayerId);
     row->addBackImageTouch();
     Panel* container = Panel::create({list.size().width, row->size().height});

@@ -35,12 +35,12 @@ std::string_view jobKey(int job) {
   }
 }
 
-std::string_view classKey(int familyId) {
+std::string_view classKey(int job) {
   static constexpr std::string_view kClasses[] = {
       "jian_bing",  "qiang_bing",       "gong_bing",           "qi_bing",
       "an_sha_zhe", "mo_shu_shi_label", "kuang_zhan_shi_label"};
-  if (familyId < 1 || familyId > std::ssize(kClasses)) return {};
-  return kClasses[familyId - 1];
+  if (job < 1 || job > std::ssize(kClasses)) return {};
+  return kClasses[job - 1];
 }
 
 std::string joinDate(int64_t time) {

@@ -24,8 +24,8 @@ bool hasBlank(std::string_view name);
 
 /// "tuan_zhang", "fu_tuan_zhang", "jun_tuan_cheng_yuan", or empty.
 std::string_view jobKey(int job);
-/// The class of a member by `FamilyID` 1 to 7, or empty.
-std::string_view classKey(int familyId);
+/// The name of a class by its job 1 to 7, or empty. A house's class is its own servant's job.
+std::string_view classKey(int job);
 
 /// The month and day of a UTC time, as "3 yue 14 ri" in the UI texts.
 std::string joinDate(int64_t time);
