@@ -3,10 +3,12 @@
 // loaded machine. The limit asks for skills and rows resolved once per battle and a step loop that
 // does not allocate.
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "bench/Figure.h"
+#include "cscommon/base/Host.h"
 #include "cscommon/battle/BattleLogic.h"
 #include "cscommon/servant/ServantUtil.h"
 #include "cscommon/tables/CF_TableData.h"
@@ -14,8 +16,10 @@
 
 namespace {
 
-constexpr double kLimitThousands = 230;
+constexpr double kLimitThousands = 190;
 constexpr int kBattles = 20;
+/// Wednesday, 15 May 2024, 12:00 UTC, as in the journeys.
+constexpr int64_t kFixedNow = 1'715'774'400;
 
 /// Every other servant type of the sample world, from the given one on.
 std::vector<PBPlayerServantCoreWraper> team(size_t firstType) {
@@ -44,6 +48,12 @@ void fight(BattleLogic& logic, const BattleState& state) {
 int main(int, char** argv) {
   bench::runUnderCallgrind(argv);
   if (!CF_TableData::instance()->loadTables("content/table")) return EXIT_FAILURE;
+  // A new servant's draws, and then the cast plans', are seeded by the clock: a fixed one makes the
+  // same battles, and so the same count, in every run.
+  cscommon::host().now = [] { return kFixedNow; };
+  // The cast plans of the right side draw from the process-wide generator: a fixed seed makes the
+  // same battles, and so the same count, in every run.
+  srand48(1);
 
   BattleState state = BattleState::makeBattleState(team(0), team(1), 0);
   BattleLogic logic;

@@ -39,57 +39,45 @@ int randRangePick(const std::vector<int>& weights) {
   return index;
 }
 
-Batch::Batch() {
+namespace {
+
+uint64_t takeState() {
   // Setting a state is the only way to read the one before.
   std::array<unsigned short, 3> probe{};
   const unsigned short* held = seed48(probe.data());
-  m_state = uint64_t{held[2]} << 32 | uint64_t{held[1]} << 16 | held[0];
+  return uint64_t{held[2]} << 32 | uint64_t{held[1]} << 16 | held[0];
 }
 
-Batch::~Batch() {
-  std::array<unsigned short, 3> words = {static_cast<unsigned short>(m_state),
-                                         static_cast<unsigned short>(m_state >> 16),
-                                         static_cast<unsigned short>(m_state >> 32)};
+void putState(uint64_t state) {
+  std::array<unsigned short, 3> words = {static_cast<unsigned short>(state),
+                                         static_cast<unsigned short>(state >> 16),
+                                         static_cast<unsigned short>(state >> 32)};
   seed48(words.data());
 }
 
-namespace {
-
-/// `kSteps` steps of the generator in one: the state after n + 1 steps is
-/// `(state * multiplier[n] + increment[n])` to 48 bits.
-struct Jumps {
-  static constexpr size_t kSteps = 32;
-  std::array<uint64_t, kSteps> multiplier;
-  std::array<uint64_t, kSteps> increment;
-};
-
 }  // namespace
 
-void Batch::fill(std::span<int> values) {
-  static constexpr Jumps kJumps = [] {
-    Jumps jumps{};
-    uint64_t multiplier = 1;
-    uint64_t increment = 0;
-    for (size_t n = 0; n < Jumps::kSteps; ++n) {
-      // One more step of x -> a x + c.
-      multiplier = (multiplier * kMultiplier) & kStateMask;
-      increment = (increment * kMultiplier + kIncrement) & kStateMask;
-      jumps.multiplier[n] = multiplier;
-      jumps.increment[n] = increment;
-    }
-    return jumps;
-  }();
-  static_assert(((kJumps.multiplier[1] * 7 + kJumps.increment[1]) & kStateMask) == step(step(7)));
+Batch::Batch() : m_state(takeState()) {}
 
-  for (size_t first = 0; first < values.size(); first += Jumps::kSteps) {
-    const size_t count = std::min(Jumps::kSteps, values.size() - first);
+Batch::~Batch() { putState(m_state); }
+
+void Batch::fill(std::span<int> values) {
+  for (size_t first = 0; first < values.size(); first += lcg::Jumps::kSteps) {
+    const size_t count = std::min(lcg::Jumps::kSteps, values.size() - first);
     const uint64_t start = m_state;
     for (size_t n = 0; n < count; ++n) {
-      const uint64_t state = (start * kJumps.multiplier[n] + kJumps.increment[n]) & kStateMask;
-      values[first + n] = valueOf(state);
+      const uint64_t state = lcg::kJumps.after(start, n + 1);
+      values[first + n] = lcg::valueOf(state);
       m_state = state;
     }
   }
+}
+
+Ahead Ahead::take(size_t count) {
+  Ahead draws;
+  draws.m_start = takeState();
+  putState(count == 0 ? draws.m_start : lcg::kJumps.after(draws.m_start, count));
+  return draws;
 }
 
 void reset() {

@@ -10,6 +10,9 @@ class BattleEventEmpty : public BattleEvent {
     static BattleEventEmpty empty;
     return event ? *event : empty;
   }
+  /// Whether nobody hears the receiver's events, so that what only they would carry need not be
+  /// made.
+  static bool isEmpty(const BattleEvent& event) { return &event == &orEmpty(nullptr); }
 
   void doAniAction(int, std::span<const int>, const SkillInfo&, bool) override {}
   void pauseServant(const std::vector<int>&) override {}

@@ -73,7 +73,7 @@ bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
   m_anger = 0;
   m_round = 0;
   m_step = 0;
-  m_passiveRound.reset();
+  m_passiveRound = kNoRound;
   m_finished = false;
 
   for (BattleHero& hero : m_fighters) hero.forgetPlan();
@@ -124,8 +124,7 @@ void BattleLogic::runOpeningPassives() {
 
 // A round.
 
-void BattleLogic::buffProcess() {
-  if (m_finished || m_passiveRound == m_round) return;
+void BattleLogic::runPassives() {
   m_passiveRound = m_round;
   for (BattleHero& hero : m_fighters) {
     for (const SkillInfo* skill : hero.getPassiveSkills()) {

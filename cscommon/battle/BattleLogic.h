@@ -24,6 +24,7 @@ class BattleLogic : qo::NonCopyable {
   /// Rounds count from 0. After this one the side with more life left wins.
   static constexpr int kLastRound = 30;
   static constexpr unsigned kMaxAnger = 100;
+  static constexpr int kNoRound = -1;
 
   /// A substitute still waiting.
   struct BackServantData {
@@ -41,7 +42,10 @@ class BattleLogic : qo::NonCopyable {
   /// Starts a battle, with the passives that open it. The receiver may be null.
   bool reset(BattleEvent* event, const BattleState& state);
   /// Runs both sides' passives, on the first call of each round only.
-  void buffProcess();
+  void buffProcess() {
+    // Called before every step, and mostly with the round's passives run already.
+    if (!m_finished && m_passiveRound != m_round) runPassives();
+  }
   /// Lets the next fighter act. False when the round has nobody left.
   bool nextStep();
   /// Ends the round. False when that ends the battle.
@@ -107,6 +111,7 @@ class BattleLogic : qo::NonCopyable {
   Team& teamAgainst(int seat) { return battle_seats::isLeft(seat) ? m_right : m_left; }
   void enter(int seat, const PBPlayerServantCoreWraper& record, int seatCode);
   void runOpeningPassives();
+  void runPassives();
   bool canAfford(const SkillInfo& handSkill) const;
   bool hasHandSkillTargets(int leftSeat);
   int totalLife(const Team& team) const;
@@ -125,7 +130,8 @@ class BattleLogic : qo::NonCopyable {
   unsigned m_anger = 0;
   int m_round = 0;
   int m_step = 0;
-  std::optional<int> m_passiveRound;
+  /// The round whose passives have run; none before the first.
+  int m_passiveRound = kNoRound;
   bool m_finished = true;
   BattleFinishData m_outcome;
 };

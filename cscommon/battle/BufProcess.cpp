@@ -6,6 +6,7 @@
 
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/BattleEvent.h"
+#include "cscommon/battle/BattleEventEmpty.h"
 #include "cscommon/battle/FixRandom.h"
 #include "cscommon/lookups/DmgrateTableUtil.h"
 
@@ -44,6 +45,7 @@ void takeReflected(const SkillCast& cast, int reflected) {
 }
 
 void announce(const SkillCast& cast) {
+  if (BattleEventEmpty::isEmpty(cast.event)) return;
   std::array<int, battle_seats::kCount> seats;
   std::ranges::transform(cast.targets, seats.begin(),
                          [](const BattleHero* target) { return target->getIndex(); });

@@ -21,23 +21,19 @@ void CastPlan::initSkillAI_1() {
       {AutoSkill, NormalAttack, NormalAttack, AutoSkill, NormalAttack, NormalAttack},
       {NormalAttack, NormalAttack, AutoSkill, NormalAttack, NormalAttack, AutoSkill},
   };
+  // The opening replaces the start of the plan and keeps the rest.
+  if (m_isDrawn) {
+    for (int turn = 0; turn < kLength; ++turn) m_choices[turn] = drawnChoice(turn);
+    m_isDrawn = false;
+  }
   m_turnsTaken = 0;
   std::ranges::copy(kOpenings[SysRandom::randValue(0, 2)], m_choices.begin());
 }
 
 void CastPlan::initSkillAI_2() {
   m_turnsTaken = 0;
-  std::array<int, kLength> draws;
-  SysRandom::Batch().fill(draws);
-  // Every third turn from the first may be any choice, the others either skill. As
-  // `SysRandom::randValue(0, 3)` and `(0, 2)` would take them from the draws.
-  const auto eitherSkill = [](int draw) { return draw % 2 == 0 ? AutoSkill : NormalAttack; };
-  static_assert(kLength % 3 == 0);
-  for (int turn = 0; turn < kLength; turn += 3) {
-    m_choices[turn] = Choice{draws[turn] % 3};
-    m_choices[turn + 1] = eitherSkill(draws[turn + 1]);
-    m_choices[turn + 2] = eitherSkill(draws[turn + 2]);
-  }
+  m_draws = SysRandom::Ahead::take(kLength);
+  m_isDrawn = true;
 }
 
 CastPlan::Choice CastPlan::usedUp() {

@@ -54,6 +54,21 @@ TEST(SysRandom, ABatchFillsWhatSingleDrawsWouldOfEveryLength) {
   }
 }
 
+TEST(SysRandom, DrawsTakenAheadAreWhatSingleDrawsWouldBeAndLeaveTheGeneratorThere) {
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{30}, SysRandom::Ahead::kMost}) {
+    srand48(9);
+    std::vector<int> single(count);
+    for (int& value : single) value = SysRandom::randValue();
+    const long after = lrand48();
+
+    srand48(9);
+    const SysRandom::Ahead ahead = SysRandom::Ahead::take(count);
+    EXPECT_EQ(lrand48(), after) << count;
+    // Read after the generator has moved on, and out of order.
+    for (size_t n = count; n-- > 0;) EXPECT_EQ(ahead[n], single[n]) << count << " " << n;
+  }
+}
+
 TEST(SysRandom, AClampedDrawStaysBelowItsCount) {
   constexpr long kTopDraw = 0x7fff'ffff;
   const struct {
