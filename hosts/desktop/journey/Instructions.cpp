@@ -23,6 +23,8 @@ namespace {
 
 /// Callgrind numbers its dumps from 1 in the file named after the process.
 int s_dumps = 0;
+/// The dumps read so far, from the first.
+int s_read = 0;
 /// A dump counts from the dump before it, so the readings since the restart add up.
 double s_dumped = 0;
 
@@ -43,17 +45,35 @@ void restart() {
   if (!RUNNING_ON_VALGRIND) return;
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_ZERO_STATS;
+  for (; s_read < s_dumps; ++s_read) {
+    std::filesystem::remove(fmt::format("callgrind.out.{}.{}", getpid(), s_read + 1));
+  }
   s_dumped = 0;
 }
 
-std::optional<double> sinceRestart() {
+void cut() {
+  if (!RUNNING_ON_VALGRIND) return;
+  CALLGRIND_DUMP_STATS_AT("figure");
+  ++s_dumps;
+}
+
+std::optional<double> sinceLastReading() {
   if (!RUNNING_ON_VALGRIND) return std::nullopt;
   CALLGRIND_DUMP_STATS_AT("figure");
-  const std::string path = fmt::format("callgrind.out.{}.{}", getpid(), ++s_dumps);
-  const std::optional<double> count = summaryOf(path);
-  std::filesystem::remove(path);
-  if (!count) return std::nullopt;
-  s_dumped += *count;
+  const int last = ++s_dumps;
+  std::optional<double> count;
+  for (; s_read < last; ++s_read) {
+    const std::string path = fmt::format("callgrind.out.{}.{}", getpid(), s_read + 1);
+    count = summaryOf(path);
+    std::filesystem::remove(path);
+    if (!count) return std::nullopt;
+    s_dumped += *count;
+  }
+  return count;
+}
+
+std::optional<double> sinceRestart() {
+  if (!sinceLastReading()) return std::nullopt;
   return s_dumped;
 }
 

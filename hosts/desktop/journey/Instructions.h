@@ -12,5 +12,12 @@ void restart();
 /// Those run by every thread of the program since the last `restart`, or nothing when the program
 /// does not run under callgrind.
 std::optional<double> sinceRestart();
+/// Ends a stretch of counting, to be read with the next `sinceLastReading`; does nothing when the
+/// program does not run under callgrind.
+void cut();
+/// Those run since the last cut or reading (this one or `sinceRestart`), or since `restart`;
+/// nothing when the program does not run under callgrind. Callgrind writes what it counted to a
+/// file, which is read after the stretch has ended, so the reading counts none of its own work.
+std::optional<double> sinceLastReading();
 
 }  // namespace journey::instructions

@@ -63,6 +63,8 @@ void Meter::mark() {
   m_heapSamples = {m_markedHeap};
   m_frames.clear();
   m_references.clear();
+  m_frameInstructions = 0;
+  m_instructionFrames.clear();
   m_mostDrawCalls = 0;
   m_wallMilliseconds = 0;
   m_markedGameThreadPixels = engine::PendingImage::pixelsDecodedOnGameThread();
@@ -73,7 +75,9 @@ void Meter::time(const std::function<void()>& work) {
   if (!m_isMarked) return work();
   const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
   const double wallStart = millisecondsOf(CLOCK_MONOTONIC);
+  instructions::cut();
   work();
+  if (const auto counted = instructions::sinceLastReading()) m_frameInstructions += *counted;
   m_frameMilliseconds += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
   m_wallMilliseconds += millisecondsOf(CLOCK_MONOTONIC) - wallStart;
 }
@@ -89,6 +93,7 @@ void Meter::countDrawCalls(int drawCalls) {
 void Meter::endFrame() {
   if (!m_isMarked) return;
   m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
+  m_instructionFrames.push_back(std::exchange(m_frameInstructions, 0));
   const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
   doReferenceWork();
   m_references.push_back(millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start);
@@ -109,6 +114,9 @@ double Meter::read(std::string_view measure) const {
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
   if (measure == "frame-instructions") return countedInstructions() / 1e3 / m_frames.size();
+  if (measure == "frame-instructions-median") return frameInstructionsPercentile(0.5);
+  if (measure == "frame-instructions-p99") return frameInstructionsPercentile(0.99);
+  if (measure == "frame-instructions-max") return frameInstructionsPercentile(1);
   if (measure == "frame-median") return framePercentile(0.5);
   if (measure == "frame-p99") return framePercentile(0.99);
   if (measure == "frame-max") return framePercentile(1);
@@ -132,6 +140,13 @@ double Meter::medianHeapStep() const {
   }
   std::ranges::sort(steps);
   return steps[steps.size() / 2];
+}
+
+double Meter::frameInstructionsPercentile(double share) const {
+  if (!instructions::areCounted()) throw Failure("instructions are counted only under callgrind");
+  std::vector<double> frames = m_instructionFrames;
+  std::ranges::sort(frames);
+  return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1] / 1e3;
 }
 
 double Meter::framePercentile(double share) const {

@@ -28,6 +28,7 @@ class Meter {
 
  private:
   double framePercentile(double share) const;
+  double frameInstructionsPercentile(double share) const;
   static double countedInstructions();
   /// The median of the heap's growth from one sample to the next, in bytes.
   double medianHeapStep() const;
@@ -41,6 +42,9 @@ class Meter {
   /// In the frames and touches since the mark, waiting for other threads included.
   double m_wallMilliseconds = 0;
   std::vector<double> m_frames;
+  /// Under callgrind, the instructions of the frame under way, and of each frame since the mark.
+  double m_frameInstructions = 0;
+  std::vector<double> m_instructionFrames;
   /// The reference work's processor time beside each frame.
   std::vector<double> m_references;
   int m_mostDrawCalls = 0;
