@@ -98,6 +98,17 @@ void QuadBatch::begin(Size surface) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+void QuadBatch::warm(Shader& shader) {
+  // It draws the first quad of the last batch, out of the scissor: there is none before a batch
+  // was drawn.
+  if (m_drawCalls == 0 || !warming) return;
+  shader.use(m_surface);
+  m_usedShader = &shader;
+  glScissor(0, 0, 0, 0);
+  m_appliedScissor.reset();
+  glDrawElements(GL_TRIANGLES, kTwoTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+}
+
 void QuadBatch::applyScissor() {
   if (m_appliedScissor == m_scissor) return;
   m_appliedScissor = m_scissor;

@@ -71,12 +71,18 @@ class QuadBatch {
   }
   /// Draws all that was added. Whatever is drawn next goes over it.
   void flush();
+  /// Draws nothing with a new program, in the state in which the batch draws: a driver may finish
+  /// a program for that state only at its first draw, which can take longer than a frame, and
+  /// should not take it in the frame that first shows the program.
+  void warm(Shader& shader);
 
   /// The draw calls since `begin`.
   int drawCalls() const { return m_drawCalls; }
 
   /// When false, `flush` does everything but the draw call.
   bool rasterizing = true;
+  /// When false, `warm` does nothing.
+  bool warming = true;
 
  private:
   static constexpr size_t kCapacity = 4096;

@@ -124,7 +124,7 @@ void Renderer::endFrame() {
 void Renderer::prepareAhead() {
   // The next frame's batch sets the program and the texture again before it draws.
   Texture::uploadAhead();
-  Shader::buildAhead();
+  Shader::buildAhead([this](Shader& shader) { m_batch.warm(shader); });
 }
 
 Image Renderer::readPixels() const {

@@ -32,6 +32,9 @@ class Renderer {
 
   /// When off, a frame does all its work, decoding and uploading included, but fills no pixel.
   void setRasterizing(bool rasterizing) { m_batch.rasterizing = rasterizing; }
+  /// Whether a new program is drawn with once as soon as it is built, outside the frame that first
+  /// shows it: the driver may finish it only then. On by default.
+  void setWarming(bool warming) { m_batch.warming = warming; }
   int drawCalls() const { return m_batch.drawCalls(); }
   /// Pixels of the surface to a point of the stage, across and up.
   Vec2 density() const { return {m_toPixels.a, m_toPixels.d}; }

@@ -148,10 +148,12 @@ std::shared_ptr<Shader> Shader::load(std::string_view vertexFile, std::string_vi
   });
 }
 
-void Shader::buildAhead() {
+void Shader::buildAhead(const std::function<void(Shader&)>& warm) {
   for (const auto& weak : std::exchange(waiting(), {})) {
     const auto shader = weak.lock();
-    if (shader && shader->m_program.name() == 0) shader->build();
+    if (!shader || shader->m_program.name() != 0) continue;
+    shader->build();
+    warm(*shader);
   }
 }
 

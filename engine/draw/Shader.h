@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,9 +28,9 @@ class Shader {
   static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
   /// Draws each vertex in its picture's colours or, where it says so, in grey.
   static Shader& normal();
-  /// Compiles the shaders that were loaded since the last call and have not been drawn with yet.
-  /// Called at the end of a frame, with its context current.
-  static void buildAhead();
+  /// Compiles the shaders that were loaded since the last call and have not been drawn with yet,
+  /// and hands each to `warm`. Called at the end of a frame, with its context current.
+  static void buildAhead(const std::function<void(Shader&)>& warm);
 
   Shader(Source vertex, Source fragment);
 

@@ -65,6 +65,9 @@ void Session::start() {
   // Made before the game, as the window makes it, so that pictures take the same places on the
   // texture pages as in the window.
   m_renderer.emplace();
+  // Where instructions are counted, the software driver's finishing of a program would be counted
+  // in the frame that loads it, which a player's graphics chip does.
+  m_renderer->setWarming(!instructions::areCounted());
   if (!director().launch(m_setting.makeApplication())) throw Failure("the game could not start");
   m_surface = opening.take();
   frame();
