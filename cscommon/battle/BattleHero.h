@@ -98,9 +98,10 @@ class BattleHero {
   /// Alive, neither stunned nor silenced, and with a hand skill that the anger pays for. Asked
   /// often, so it mostly reads what every step reads.
   bool isReadyForHandSkill(unsigned anger) const {
-    const bool silenced = (m_setStates & kSilence) != 0 && m_states[HS_SILENCE].isOn();
-    // Compared unsigned: a negative cost can never be paid.
-    return isCandoAction() & !silenced & m_hasHandSkill & (anger >= m_handSkillCost);
+    // Compared unsigned: a negative cost can never be paid. The anger mostly falls short, so it
+    // is asked first.
+    if (anger < m_handSkillCost || !m_hasHandSkill || !isCandoAction()) return false;
+    return (m_setStates & kSilence) == 0 || !m_states[HS_SILENCE].isOn();
   }
   /// The per cent chance of a dodge or of a critical hit, by that stat.
   int chancePercent(BattleStat stat) const {
