@@ -1,17 +1,18 @@
-// list-scroll-2000: the 99th percentile, in milliseconds of this thread's processor time, of the
+// list-scroll-2000: the 99th percentile, in thousands of instructions counted by callgrind, of the
 // frames of the attribute hub's list holding 2,000 servants' heads, five to a row, swiped from the
-// first row to the last, with every frame's draw calls issued. Each frame is read against the
-// reference work timed beside it, as the journeys' frames are, so that a loaded machine does not
-// lengthen it. A pack holds no more than 400
-// servants, so the rows are copies of the hub's own head cell, with the sample world's portraits.
+// first row to the last, touches included. A count reads the same on a loaded machine. Each frame
+// does all its drawing work but fills no pixel: the software driver's filling, a graphics chip's
+// work, would outweigh the game's many times over. A pack holds no more than 400 servants, so the
+// rows are copies of the hub's own head cell, with the sample world's portraits.
 //
 // Offering each touch to every layer found by a search of the whole tree, and looking for the
-// touched widget in every row, in view or not, puts it at 9 to 10.
+// touched widget in every row, in view or not, put the 99th percentile of the frames' processor
+// time at 9 to 10 ms, where it reads 0.5 to 0.9 ms now.
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/TouchGroup.h"
-#include "hosts/desktop/journey/ReferenceWork.h"
+#include "hosts/desktop/journey/Instructions.h"
 
 namespace {
 
@@ -41,17 +42,11 @@ constexpr float kSwipeStep = 30;
 constexpr int kSwipeFrames = 11;
 constexpr int kCoastFrames = 10;
 constexpr int kMostSwipes = 1000;
-constexpr double kLimitMilliseconds = 1;
+constexpr double kLimitThousands = 1500;
 
 constexpr const char* kPortraits[] = {"headshow/amber.png", "headshow/ash_newt.png",
                                       "headshow/barn_rat.png", "headshow/bastian.png",
                                       "headshow/briar_adder.png"};
-
-double threadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// A row of heads, each of which can be tapped, as on the hub's list.
 Widget* rowOf(const Widget& cell, int first) {
@@ -74,10 +69,13 @@ Widget* rowOf(const Widget& cell, int first) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
+  bench::runUnderCallgrind(argv);
   Files::setSearchPaths({"content"});
   const Surface surface({.offscreen = true});
   Renderer renderer;
+  renderer.setRasterizing(false);
+  renderer.setWarming(false);
   Director* director = Director::instance();
   director->runScene(Node::create());
   auto* group = TouchGroup::create();
@@ -91,23 +89,21 @@ int main() {
 
   Input& input = director->input();
   std::vector<double> frames;
-  std::vector<double> references;
   const auto frame = [&](auto&& touch) {
-    const double start = threadMilliseconds();
+    journey::instructions::cut();
     touch();
     director->step(kFrameSeconds);
     renderer.beginFrame(surface.width(), surface.height());
     director->draw(renderer);
     renderer.endFrame();
-    const double end = threadMilliseconds();
-    frames.push_back(end - start);
-    journey::doReferenceWork();
-    references.push_back(threadMilliseconds() - end);
+    const auto counted = journey::instructions::sinceLastReading();
+    if (!counted) std::exit(EXIT_FAILURE);
+    frames.push_back(*counted / 1e3);
   };
+  journey::instructions::restart();
   // The pictures of the first page are ready, as the screen's opening waits for them.
   for (int i = 0; i < kCoastFrames; ++i) frame([] {});
   frames.clear();
-  references.clear();
 
   const Widget* last = list->row(list->rowCount() - 1);
   for (int swipe = 0;
@@ -121,8 +117,6 @@ int main() {
     frame([&] { input.touchEnded(finger); });
     for (int i = 0; i < kCoastFrames; ++i) frame([] {});
   }
-  std::vector<double> scaled = journey::framesAtReferenceSpeed(frames, references);
-  std::ranges::sort(scaled);
-  const double p99 = scaled[scaled.size() * 99 / 100];
-  bench::printFigure("list-scroll-2000", p99, kLimitMilliseconds);
+  std::ranges::sort(frames);
+  bench::printFigure("list-scroll-2000", frames[frames.size() * 99 / 100], kLimitThousands);
 }
