@@ -1,9 +1,9 @@
-// list-scroll-2000: the 99th percentile, in thousands of instructions counted by callgrind, of the
-// frames of the attribute hub's list holding 2,000 servants' heads, five to a row, swiped from the
-// first row to the last, touches included. A count reads the same on a loaded machine. Each frame
-// does all its drawing work but fills no pixel: the software driver's filling, a graphics chip's
-// work, would outweigh the game's many times over. A pack holds no more than 400 servants, so the
-// rows are copies of the hub's own head cell, with the sample world's portraits.
+// list-scroll-2000: the 99th percentile, in thousands of the game thread's instructions counted by
+// callgrind, of the frames of the attribute hub's list holding 2,000 servants' heads, five to a
+// row, swiped from the first row to the last, touches included. A count reads the same on a loaded
+// machine. Each frame does all its drawing work but fills no pixel: the software driver's filling,
+// a graphics chip's work, would outweigh the game's many times over. A pack holds no more than 400
+// servants, so the rows are copies of the hub's own head cell, with the sample world's portraits.
 //
 // Offering each touch to every layer found by a search of the whole tree, and looking for the
 // touched widget in every row, in view or not, put the 99th percentile of the frames' processor
@@ -70,7 +70,8 @@ Widget* rowOf(const Widget& cell, int first) {
 }  // namespace
 
 int main(int, char** argv) {
-  bench::runUnderCallgrind(argv);
+  // The decoding threads' work falls in whichever frame is under way when they run.
+  bench::runUnderCallgrind(argv, bench::Counted::CallingThread);
   Files::setSearchPaths({"content"});
   const Surface surface({.offscreen = true});
   Renderer renderer;

@@ -28,6 +28,14 @@ int s_read = 0;
 /// A dump counts from the dump before it, so the readings since the restart add up.
 double s_dumped = 0;
 
+/// The file of the nth dump in the working folder. Where callgrind keeps the threads apart, a dump
+/// holds the dumping thread's count alone, in a file named after it too.
+std::string dumpPath(int n) {
+  std::string path = fmt::format("callgrind.out.{}.{}", getpid(), n);
+  if (std::filesystem::exists(path)) return path;
+  return path + "-01";
+}
+
 /// The `summary:` line of a dump that callgrind has written in the working folder.
 std::optional<double> summaryOf(const std::string& path) {
   std::ifstream dump(path);
@@ -46,7 +54,7 @@ void restart() {
   CALLGRIND_START_INSTRUMENTATION;
   CALLGRIND_ZERO_STATS;
   for (; s_read < s_dumps; ++s_read) {
-    std::filesystem::remove(fmt::format("callgrind.out.{}.{}", getpid(), s_read + 1));
+    std::filesystem::remove(dumpPath(s_read + 1));
   }
   s_dumped = 0;
 }
@@ -63,7 +71,7 @@ std::optional<double> sinceLastReading() {
   const int last = ++s_dumps;
   std::optional<double> count;
   for (; s_read < last; ++s_read) {
-    const std::string path = fmt::format("callgrind.out.{}.{}", getpid(), s_read + 1);
+    const std::string path = dumpPath(s_read + 1);
     count = summaryOf(path);
     std::filesystem::remove(path);
     if (!count) return std::nullopt;

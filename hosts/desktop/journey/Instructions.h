@@ -3,7 +3,9 @@
 #include <optional>
 
 /// The instructions that the program runs, counted by callgrind when it runs under it. A count
-/// reads the same on an idle machine and on a loaded one, where processor time does not.
+/// reads the same on an idle machine and on a loaded one, where processor time does not. Where
+/// callgrind keeps the threads apart (`--separate-threads=yes`), each reading counts the calling
+/// thread's alone.
 namespace journey::instructions {
 
 bool areCounted();
