@@ -21,7 +21,7 @@ constexpr int kPrizeFriendPoints = 5;
 bool sameDay(int first, int second) { return first / kSecondsPerDay == second / kSecondsPerDay; }
 
 const DanElement& danOf(const Player& player) {
-  return DanTable::instance()->getDanElement(player.DanLevel);
+  return DanTable::instance()->getDanElement(DanRules::shownLevel(player.DanLevel));
 }
 
 void upLevel(Context& context, const CSDanUpLevelWraper&) {
