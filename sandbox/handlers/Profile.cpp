@@ -74,6 +74,8 @@ const Feature kProfile([](Handlers& handlers) {
   handlers.answer(setNickname, finishGuideStep, setLineUp, setRunes, chooseLineUp);
   handlers.onLogin.push_back(countLogin);
   handlers.onLogin.push_back(regainStamina);
+  // Before, so that the time spent at the limit is used up and gives nothing once a request spends.
+  handlers.beforeRequest.push_back(regainStamina);
   handlers.afterRequest.push_back([](Context& context, uint16_t) { regainStamina(context); });
 });
 

@@ -131,6 +131,7 @@ void GameService::handle(Session& session, const frame::Request& request) {
   const auto refusal = transact(session, [&](Context& context) {
     if (const auto tip = std::exchange(m_nextRefusal, std::nullopt)) throw Refusal{*tip};
     const Handlers& handlers = Handlers::instance();
+    run(handlers.beforeRequest, context);
     const auto handler = handlers.requests.find(request.kind);
     if (handler != handlers.requests.end()) handler->second(context, request.body);
     for (const auto& hook : handlers.afterRequest) hook(context, request.kind);

@@ -34,6 +34,8 @@ struct Handlers {
   std::vector<Hook> onNewDay;
   /// Runs before the first sync of each session.
   std::vector<Hook> onLogin;
+  /// Runs before each request, and what it changes stays only if the request is not refused.
+  std::vector<Hook> beforeRequest;
   /// Runs after each request that was not refused, with the request's kind.
   std::vector<std::function<void(Context&, uint16_t kind)>> afterRequest;
 
