@@ -126,14 +126,16 @@ void TextBlock::draw(Renderer& renderer, Vec2 corner, const Paint& paint) const 
     Paint edge = paint;
     edge.color = m_style.edgeColor * Color{.a = paint.color.a};
     const float outline = m_style.outline;
-    if (m_style.shadow != Vec2{}) drawLetters(renderer, topLeft + m_style.shadow, outline, edge);
-    if (outline > 0) drawLetters(renderer, topLeft, outline, edge);
+    if (m_style.shadow != Vec2{}) {
+      drawLetters(renderer, topLeft + m_style.shadow, outline, edge, kShadow);
+    }
+    if (outline > 0) drawLetters(renderer, topLeft, outline, edge, kOutline);
   }
-  drawLetters(renderer, topLeft, 0, paint);
+  drawLetters(renderer, topLeft, 0, paint, kLetters);
 }
 
-void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline,
-                            const Paint& paint) const {
+void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline, const Paint& paint,
+                            Pass pass) const {
   const auto [across, up] = renderer.density();
   const float density = std::max(across, up);
   // Where the window has nearly the stage's shape, letters keep theirs and so stay crisp.
@@ -144,16 +146,26 @@ void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline,
   const Rect visible = renderer.visibleBox(paint.transform);
   const float lineHeight = m_font->lineHeight();
   const float margin = lineHeight + outline;
+  std::vector<DrawnLetter>& drawn = m_drawn[pass];
+  drawn.resize(m_letters.size());
+  auto kept = drawn.begin();
   for (const auto& [code, pen, advance] : m_letters) {
+    DrawnLetter& letter = *kept++;
     const Vec2 corner = topLeft + pen;
     const Rect reach{{corner.x - margin, corner.y - lineHeight - margin},
                      {advance + 2 * margin, lineHeight + 2 * margin}};
     if (!reach.intersects(visible)) continue;
     const Font::Glyph* glyph = m_font->glyph(code, density, outline);
     if (!glyph) continue;
+    const Picture& picture = glyph->picture;
+    if (!picture) continue;
     const auto [width, height] = glyph->box.size.at(unstretch);
-    renderer.drawPicture(glyph->picture, {topLeft + pen + glyph->box.origin, {width, height}},
-                         paint);
+    const Rect box{topLeft + pen + glyph->box.origin, {width, height}};
+    if (letter.texture != picture.texture.get() || letter.region != picture.region ||
+        letter.box != box) {
+      letter = {picture.texture.get(), picture.region, box, Renderer::QuadForm(box)};
+    }
+    renderer.drawPicture(picture, paint, paint.blend, letter.form);
   }
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/draw/Renderer.h"
 
 namespace engine {
 
 class Font;
-class Renderer;
-struct Paint;
+class Texture;
 
 enum class Align { Left, Center, Right };
 
@@ -56,8 +57,19 @@ class TextBlock {
     float advance;
   };
 
+  /// What a letter was last drawn with in one of the passes, so that a frame that draws it alike
+  /// pays only for the move of its quad, not for working the quad out again.
+  struct DrawnLetter {
+    const Texture* texture = nullptr;
+    Rect region;
+    Rect box;
+    Renderer::QuadForm form;
+  };
+  enum Pass { kShadow, kOutline, kLetters, kPasses };
+
   void layOut() const;
-  void drawLetters(Renderer& renderer, Vec2 topLeft, float outline, const Paint& paint) const;
+  void drawLetters(Renderer& renderer, Vec2 topLeft, float outline, const Paint& paint,
+                   Pass pass) const;
 
   std::string m_text;
   TextStyle m_style;
@@ -67,6 +79,8 @@ class TextBlock {
   mutable std::vector<Letter> m_letters;
   mutable Size m_size;
   mutable bool m_laidOut = false;
+  /// For each pass, a letter at the same place as in `m_letters`.
+  mutable std::array<std::vector<DrawnLetter>, kPasses> m_drawn;
 };
 
 }  // namespace engine

@@ -94,6 +94,8 @@ void Meter::endFrame() {
   if (!m_isMarked) return;
   m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
   m_instructionFrames.push_back(std::exchange(m_frameInstructions, 0));
+  // Under callgrind, which reads instructions rather than times, it would only add its own.
+  if (instructions::areCounted()) return;
   const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
   doReferenceWork();
   m_references.push_back(millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start);
@@ -150,6 +152,7 @@ double Meter::frameInstructionsPercentile(double share) const {
 }
 
 double Meter::framePercentile(double share) const {
+  if (instructions::areCounted()) throw Failure("frame times are not read under callgrind");
   std::vector<double> frames = framesAtReferenceSpeed(m_frames, m_references);
   std::ranges::sort(frames);
   return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1];
