@@ -117,11 +117,15 @@ std::optional<Compressed> readChunks(std::string_view bytes) {
 /// The compressed image data, inflated a row at a time.
 class Rows {
  public:
+  /// The chunks' checksums cover the compressed bytes already, so the stream's own checksum of the
+  /// inflated bytes, which costs more, is not worked out again: the stream is inflated raw, after
+  /// its header, and ends with its checksum left unread.
   explicit Rows(const std::string& compressed) {
-    m_isOpen = inflateInit(&m_stream) == Z_OK;
+    if (!hasPlainHeader(compressed)) return;
+    m_isOpen = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK;
     // The library reads through it only.
-    m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    m_stream.avail_in = static_cast<uInt>(compressed.size());
+    m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data())) + 2;
+    m_stream.avail_in = static_cast<uInt>(compressed.size() - 2);
   }
   ~Rows() {
     if (m_isOpen) inflateEnd(&m_stream);
@@ -148,10 +152,23 @@ class Rows {
     m_stream.next_out = beyond.data();
     m_stream.avail_out = beyond.size();
     return m_isOpen && inflate(&m_stream, Z_FINISH) == Z_STREAM_END &&
-           m_stream.avail_out == beyond.size() && m_stream.avail_in == 0;
+           m_stream.avail_out == beyond.size() && m_stream.avail_in == kChecksumBytes;
   }
 
  private:
+  static constexpr uInt kChecksumBytes = 4;
+
+  /// Deflate within a window of at most 32 KB and no preset dictionary, as every PNG has.
+  static bool hasPlainHeader(std::string_view compressed) {
+    if (compressed.size() < 2 + kChecksumBytes) return false;
+    const auto method = static_cast<uint8_t>(compressed[0]);
+    const auto flags = static_cast<uint8_t>(compressed[1]);
+    constexpr uint8_t kDeflate = 8;
+    constexpr uint8_t kPresetDictionary = 0x20;
+    return (method & 0x0F) == kDeflate && (method >> 4) <= 7 && (flags & kPresetDictionary) == 0 &&
+           (method * 256 + flags) % 31 == 0;
+  }
+
   z_stream m_stream{};
   bool m_isOpen = false;
 };
