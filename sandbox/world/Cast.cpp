@@ -181,10 +181,16 @@ void joinFamily(Player& player, int family) {
   const familyElement& row = familyTable::instance()->getfamilyElement(family);
   require(row.valid && row.isopen != 0);
   player.Family = family;
-  // The house's own servant is the player's portrait on every list and card.
-  player.BaseHeadShow = row.hero_id;
+  wearHousePortrait(player);
   player.ServantPack[0] = {};
   player.recomputeStats(player.addServant(row.hero_id));
+}
+
+void wearHousePortrait(Player& player) {
+  const familyElement& row = familyTable::instance()->getfamilyElement(player.Family);
+  if (!row.valid) return;
+  player.BaseHeadShow = row.hero_id;
+  player.HeadShow = row.hero_id;
 }
 
 }  // namespace sandbox

@@ -19,4 +19,7 @@ std::vector<Player> makeNeighbours();
 /// The family's own servant takes the first place of the pack, and is the player's portrait.
 void joinFamily(Player& player, int family);
 
+/// The house's own servant becomes the player's portrait on every list and card.
+void wearHousePortrait(Player& player);
+
 }  // namespace sandbox

@@ -29,6 +29,8 @@ World::World(Store& store) : m_store(store), m_neighbours(makeNeighbours()) {
     if (SyncStream::decode(*saved, player) || player.BaseId != id) {
       throw std::runtime_error(fmt::format("the saved \"{}\" is damaged", storeKey(id)));
     }
+    // Players saved before portraits were kept have none.
+    if (player.BaseHeadShow == 0 && player.Family != 0) wearHousePortrait(player);
   }
 }
 

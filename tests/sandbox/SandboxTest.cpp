@@ -190,6 +190,21 @@ TEST_F(SandboxTest, ANewcomerIsNamedAndFoundSoAfterARestart) {
   EXPECT_EQ(Progress::guideStep(client->values.GuideStepArray, 2), 3);
 }
 
+TEST_F(SandboxTest, APlayerSavedWithoutAPortraitWearsTheHousesOwnServantAtTheNextStart) {
+  auto client = enterAs("veteran");
+  const int portrait = client->values.HeadShow;
+  ASSERT_NE(portrait, 0);
+  command("player veteran");
+  command("set BaseHeadShow 0");
+  client = enterAs("veteran");
+  ASSERT_EQ(client->values.HeadShow, 0);
+
+  restart();
+  client = enterAs("veteran");
+  EXPECT_EQ(client->values.BaseHeadShow, portrait);
+  EXPECT_EQ(client->values.HeadShow, portrait);
+}
+
 TEST_F(SandboxTest, EveryRequestIsEchoedAndARefusedOneChangesNothing) {
   const auto client = enterAs("veteran");
   CSBattleArrayWraper lineUp{.ArrayIndex = 1, .CaptainIndex = 0};

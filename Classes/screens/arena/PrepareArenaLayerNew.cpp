@@ -172,8 +172,9 @@ void PrepareArenaLayerNew::placeHoldMarker() {
 void PrepareArenaLayerNew::showInformation() {
   m_layout.setText("dylab_integral", player().DayLimitArenaLeftChallengeTimes);
   const bool holdsSelected = player().ArenaHoldPlatform == m_selected;
+  // The count's "+" goes with the count.
   for (const std::string_view name :
-       {"dybtn_challenge_strong", "dylab_zuo", "dylab_you", "dylab_integral"}) {
+       {"dybtn_challenge_strong", "dylab_zuo", "dylab_you", "dylab_integral", "dybtn_buy"}) {
     m_layout.setVisible(name, !holdsSelected);
   }
   m_layout.setEnabled("dybtn_challenge_strong", !holdsSelected);
