@@ -94,6 +94,8 @@ void BattleFieldLayer::update(float seconds) {
   m_wait -= seconds;
   if (m_wait > 0) return;
   if (m_logic->isFinish()) {
+    // The last skill's name would stand behind the host's result banner.
+    hideSkillName();
     m_finished = true;
   } else if (m_skipping || (m_roles->getInitRoleFinish() && m_roles->isActionOver())) {
     step();
