@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/device/SoundMgr.h"
-#include "Classes/framework/Log.h"
 #include "Classes/modules/RandomTowerModule.h"
 #include "Classes/player/LogicPlayer.h"
 #include "Classes/screens/tilemap/TalkEventLayer.h"
@@ -322,45 +321,6 @@ void TmxMapLayer::clearFog() {
   if (!m_fog) return;
   m_fog->clearAround(m_avatar->position());
   m_fogTexture->update(engine::Image::fromAlpha(m_fog->width(), m_fog->height(), m_fog->alpha()));
-}
-
-Vec2 TmxMapLayer::mapIndexToMapPos(CellIndex cell) const {
-  return MapGeometry::mapIndexToMapPos(cell, m_grid.rows());
-}
-
-CellIndex TmxMapLayer::mapPosToMapIndex(Vec2 position) const {
-  return MapGeometry::mapPosToMapIndex(position, m_grid.rows());
-}
-
-CellIndex TmxMapLayer::touchedCell(Vec2 point) const {
-  // A tall monster stands over the cells above its own: a touch on its figure means its cell.
-  for (int x = 0; x < m_grid.columns(); ++x) {
-    for (int y = 0; y < m_grid.rows(); ++y) {
-      const Node* node = m_cellNodes[static_cast<size_t>(x) * m_grid.rows() + y];
-      if (node && m_grid.getCell(x, y).type == CellType::Monster &&
-          node->worldFrame().contains(point)) {
-        return {x, y};
-      }
-    }
-  }
-  return screenPosToMapIndex(point);
-}
-
-CellIndex TmxMapLayer::screenPosToMapIndex(Vec2 point) const {
-  return mapPosToMapIndex(point - m_mapNode->position());
-}
-
-Vec2 TmxMapLayer::mapIndexToScreenPos(CellIndex cell) const {
-  return mapIndexToMapPos(cell) + m_mapNode->position();
-}
-
-Vec2 TmxMapLayer::getPlayerLocation() const { return m_avatar->position() + m_mapNode->position(); }
-
-void TmxMapLayer::repositionMap() {
-  const Vec2 offset = MapGeometry::cameraOffset(m_avatar->position(), m_bounds);
-  m_mapNode->setPosition(offset);
-  Log::debug("X1 = {}", static_cast<int>(offset.x));
-  Log::debug("Y1 = {}", static_cast<int>(offset.y));
 }
 
 void TmxMapLayer::SetMonsterDisappear(int objectId, bool silent) {
