@@ -6,6 +6,7 @@
 
 #include "engine/Timeline.h"
 #include "engine/draw/Paint.h"
+#include "engine/draw/PendingImage.h"
 #include "engine/widgets/MessageBox.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ Director::~Director() = default;
 
 bool Director::launch(std::unique_ptr<Application> application) {
   m_application = std::move(application);
+  // The first screen loads pictures that it shows later: they are decoded once it has been drawn,
+  // so that its first frame comes sooner. Drawing one waits for it all the same.
+  PendingImage::hold();
+  postAfterNextFrame(&PendingImage::startHeld);
   return m_application->applicationDidFinishLaunching();
 }
 

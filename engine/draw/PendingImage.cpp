@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +31,22 @@ class Workers {
 
   void add(std::weak_ptr<PendingImage> image) {
     const std::lock_guard guard(m_lock);
+    if (m_isHolding) return m_held.push_back(std::move(image));
     m_queue.push_back(std::move(image));
     m_added.notify_one();
+  }
+
+  void hold() {
+    const std::lock_guard guard(m_lock);
+    m_isHolding = true;
+  }
+
+  void startHeld() {
+    const std::lock_guard guard(m_lock);
+    m_isHolding = false;
+    std::ranges::move(m_held, std::back_inserter(m_queue));
+    m_held.clear();
+    m_added.notify_all();
   }
 
   void drop(std::shared_ptr<PendingImage> image) {
@@ -68,6 +83,8 @@ class Workers {
   std::mutex m_lock;
   std::condition_variable_any m_added;
   std::deque<std::weak_ptr<PendingImage>> m_queue;
+  bool m_isHolding = false;
+  std::vector<std::weak_ptr<PendingImage>> m_held;
   std::deque<std::shared_ptr<PendingImage>> m_dropped;
   static constexpr unsigned kFewestThreads = 2;
   static constexpr unsigned kMostThreads = 4;
@@ -92,6 +109,10 @@ void PendingImage::drop(std::shared_ptr<PendingImage> image) {
   // Waking a worker costs more than freeing a small image here.
   if (image && image->isLarge()) workers().drop(std::move(image));
 }
+
+void PendingImage::hold() { workers().hold(); }
+
+void PendingImage::startHeld() { workers().startHeld(); }
 
 bool PendingImage::isLarge() const {
   if (!isDone()) return true;

@@ -25,6 +25,11 @@ class PendingImage {
   static std::shared_ptr<PendingImage> start(std::string fileBytes, Layout layout);
   /// Lets go of the image, on a worker if it is large, since freeing a large one takes a while.
   static void drop(std::shared_ptr<PendingImage> image);
+  /// Until `startHeld`, the work queued waits, and a picture that is drawn meanwhile is decoded
+  /// where it is drawn: the first frame then waits only for the pictures that it shows.
+  static void hold();
+  /// Queues the work held since `hold`, in the order it came.
+  static void startHeld();
   PendingImage(std::string fileBytes, Layout layout)
       : m_fileBytes(std::move(fileBytes)), m_layout(layout) {}
 
