@@ -67,17 +67,9 @@ double secondsPerCall(const std::function<void()>& work) { return timed(work).se
 double threadSecondsPerCall(const std::function<void()>& work) { return timed(work).threadSeconds; }
 
 void runUnderCallgrind(char** argv, Counted counted) {
-  if (journey::instructions::areCounted()) return;
-  std::vector<std::string> words{"valgrind", "--tool=callgrind", "--instr-atstart=no",
-                                 "--callgrind-out-file=callgrind.out.%p", "--log-file=/dev/null"};
-  if (counted == Counted::CallingThread) words.emplace_back("--separate-threads=yes");
-  for (char** word = argv; *word; ++word) words.emplace_back(*word);
-  std::vector<char*> command;
-  for (std::string& word : words) command.push_back(word.data());
-  command.push_back(nullptr);
-  execvp(command[0], command.data());
-  std::perror("valgrind");
-  std::exit(EXIT_FAILURE);
+  using journey::instructions::Threads;
+  journey::instructions::runUnderCallgrind(
+      argv, counted == Counted::CallingThread ? Threads::Calling : Threads::All);
 }
 
 double instructionsPerCall(const std::function<void()>& work, int calls) {

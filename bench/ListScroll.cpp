@@ -101,7 +101,7 @@ int main(int, char** argv) {
     if (!counted) std::exit(EXIT_FAILURE);
     frames.push_back(*counted / 1e3);
   };
-  journey::instructions::restart();
+  journey::instructions::restart(journey::instructions::Threads::Calling);
   // The pictures of the first page are ready, as the screen's opening waits for them.
   for (int i = 0; i < kCoastFrames; ++i) frame([] {});
   frames.clear();

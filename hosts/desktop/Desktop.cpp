@@ -47,10 +47,13 @@ class Home {
   bool m_isTemporary;
 };
 
-bool play(const Options& options, const ApplicationFactory& makeApplication) {
+bool play(const Options& options, const ApplicationFactory& makeApplication, char** argv) {
   const bool isJourney = !options.journey.empty();
   const auto steps = isJourney ? journey::readScript(options.journey, options.sharedJourneys)
                                : std::vector<journey::Step>();
+  // A journey's instructions are counted the same way however it is started.
+  const auto countedThreads = journey::countedThreads(steps);
+  if (countedThreads) journey::instructions::runUnderCallgrind(argv, *countedThreads);
   const Home home(options.home);
   std::vector<std::string> roots = options.content;
 
@@ -68,8 +71,9 @@ bool play(const Options& options, const ApplicationFactory& makeApplication) {
   Log::setVerbose(options.verbose);
 
   if (isJourney) {
-    return journey::play(steps, {makeApplication, sandbox ? &*sandbox : nullptr, options.shots},
-                         options.player);
+    const journey::Setting setting{makeApplication, sandbox ? &*sandbox : nullptr, options.shots,
+                                   countedThreads.value_or(journey::instructions::Threads::All)};
+    return journey::play(steps, setting, options.player);
   }
   ucgamesdk::standin::setPlayer(options.player);
   playInWindow(makeApplication(), [&sandbox] {
@@ -83,7 +87,7 @@ bool play(const Options& options, const ApplicationFactory& makeApplication) {
 int run(int argc, char** argv, const ApplicationFactory& makeApplication) try {
   Options options;
   if (const auto exitCode = options.parse(argc, argv)) return *exitCode;
-  return play(options, makeApplication) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return play(options, makeApplication, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "sixfold: {}\n", error.what());
   return EXIT_FAILURE;

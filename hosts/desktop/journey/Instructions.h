@@ -8,9 +8,18 @@
 /// thread's alone.
 namespace journey::instructions {
 
+/// Whose instructions a reading counts.
+enum class Threads { All, Calling };
+
 bool areCounted();
-/// Under callgrind, counting begins here (again from zero).
-void restart();
+/// Plays this program again under callgrind, its threads kept apart or not as `threads` says,
+/// unless it runs under it already. To be called before any other thread is started.
+void runUnderCallgrind(char** argv, Threads threads);
+/// Under callgrind, counting begins here (again from zero). Fails, saying how to run the program,
+/// when callgrind keeps the threads apart and `threads` is `All`, or together and it is `Calling`,
+/// or writes its counts elsewhere than `callgrind.out.%p` in the working folder: the readings
+/// would then hold other work than they say.
+void restart(Threads threads = Threads::All);
 /// Those run by every thread of the program since the last `restart`, or nothing when the program
 /// does not run under callgrind.
 std::optional<double> sinceRestart();

@@ -87,6 +87,22 @@ bool isRestart(const Step& step) { return Words(step.line).take() == "restart"; 
 
 }  // namespace
 
+std::optional<instructions::Threads> countedThreads(const std::vector<Step>& steps) {
+  std::optional<instructions::Threads> counted;
+  for (const Step& step : steps) {
+    Words words(step.line);
+    if (words.isEmpty() || words.take() != "figure" || words.isEmpty()) continue;
+    words.take();
+    if (words.isEmpty()) continue;
+    const std::string measure = words.take();
+    if (measure.starts_with("frame-instructions-")) return instructions::Threads::Calling;
+    if (measure == "instructions" || measure == "frame-instructions") {
+      counted = instructions::Threads::All;
+    }
+  }
+  return counted;
+}
+
 bool play(const std::vector<Step>& steps, const Setting& setting, const std::string& player) {
   std::filesystem::remove(setting.shotsFolder + "/failure.png");
   std::optional luggage = Luggage{.now = kStartTime, .player = player};

@@ -56,7 +56,7 @@ double peakMebibytes() {
 
 }  // namespace
 
-void Meter::mark() {
+void Meter::mark(instructions::Threads threads) {
   m_isMarked = true;
   m_markedMemory = residentPages();
   m_markedHeap = static_cast<double>(heap::inUse());
@@ -68,7 +68,7 @@ void Meter::mark() {
   m_mostDrawCalls = 0;
   m_wallMilliseconds = 0;
   m_markedGameThreadPixels = engine::PendingImage::pixelsDecodedOnGameThread();
-  instructions::restart();
+  instructions::restart(threads);
 }
 
 void Meter::time(const std::function<void()>& work) {

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/desktop/journey/Instructions.h"
+
 namespace journey {
 
 /// The measurements behind the steps `mark` and `figure`.
 class Meter {
  public:
-  /// Starts timing frames and counting instructions, and notes the memory in use.
-  void mark();
+  /// Starts timing frames and counting the instructions of `threads`, and notes the memory in use.
+  void mark(instructions::Threads threads);
   bool isMarked() const { return m_isMarked; }
 
   /// Runs the work and counts this thread's processor time towards the frame under way.

@@ -164,7 +164,7 @@ void Session::purgeCaches() {
 void Session::mark() {
   // Most frames so far were not drawn; what they would have uploaded belongs to them.
   if (hasStarted()) draw(false);
-  m_meter.mark();
+  m_meter.mark(m_setting.countedThreads);
 }
 
 void Session::draw(bool rasterizing) {

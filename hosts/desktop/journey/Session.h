@@ -9,6 +9,7 @@
 #include "engine/Surface.h"
 #include "engine/draw/Renderer.h"
 #include "hosts/desktop/Desktop.h"
+#include "hosts/desktop/journey/Instructions.h"
 #include "hosts/desktop/journey/Lockstep.h"
 #include "hosts/desktop/journey/Meter.h"
 
@@ -20,6 +21,8 @@ struct Setting {
   /// Null for remote servers. Then the frames and the clock keep to real time.
   desktop::SandboxProcess* sandbox;
   std::string shotsFolder;
+  /// Whose instructions the journey's figures count, under callgrind.
+  instructions::Threads countedThreads = instructions::Threads::All;
 };
 
 /// One run of the game, off-screen, frame by frame in game time.
