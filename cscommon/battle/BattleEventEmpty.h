@@ -13,6 +13,10 @@ class BattleEventEmpty : public BattleEvent {
   /// Whether nobody hears the receiver's events, so that what only they would carry need not be
   /// made.
   static bool isEmpty(const BattleEvent& event) { return &event == &orEmpty(nullptr); }
+  /// The given receiver, or null when nobody hears it, so that an event need not be sent at all.
+  static BattleEvent* orNull(BattleEvent* event) {
+    return event && !isEmpty(*event) ? event : nullptr;
+  }
 
   void doAniAction(int, std::span<const int>, const SkillInfo&, bool) override {}
   void pauseServant(const std::vector<int>&) override {}

@@ -47,21 +47,18 @@ constexpr int kMaxChancePercent = 45;
 /// The defence that halves the force of a skill.
 constexpr double kHalvingDefence = 1500.0;
 
-int chanceBy(const BattleStats& stats, BattleStat stat) {
-  const auto value = static_cast<float>(stats[stat].effective());
+int chanceBy(int effective) {
+  const auto value = static_cast<float>(effective);
   return std::min(saturated(value / kCertainStat * 100.0F), kMaxChancePercent);
 }
 
-double shareBy(const BattleStats& stats, BattleStat stat) {
-  return kHalvingDefence / (stats[stat].effective() + kHalvingDefence);
-}
+double shareBy(int effective) { return kHalvingDefence / (effective + kHalvingDefence); }
 static_assert(kHalvingDefence / (0 + kHalvingDefence) == BattleHero::kUndefended);
 
 }  // namespace
 
 BattleHero::BattleHero()
-    : m_event(&BattleEventEmpty::orEmpty(nullptr)),
-      m_model(&ModelTable::defaultRow()),
+    : m_model(&ModelTable::defaultRow()),
       m_normalAttack(noSkill()),
       m_autoSkill(noSkill()),
       m_handSkill(noSkill()) {}
@@ -75,7 +72,7 @@ void BattleHero::reset(const PBPlayerServantCoreWraper& record, BattleEvent* eve
     m_plan.initSkillAI_2();
   }
 
-  m_event = &BattleEventEmpty::orEmpty(event);
+  m_event = BattleEventEmpty::orNull(event);
   m_idType = record.IdType;
   m_isServant = false;
   m_isElite = false;
@@ -168,30 +165,26 @@ float BattleHero::getHitAniTime(const SkillInfo& skill, float delay, float fligh
 
 int BattleHero::getAtk() const { return wrappingSum(m_attack, m_captainAttackAdd); }
 
-int BattleHero::getMaxLife() const {
-  return wrappingSum(m_captainLifeAdd, getEffective(BattleStat::Life));
-}
-
 void BattleHero::setMaxLife(int life) {
   m_stats[BattleStat::Life].base = life;
+  noteStat(BattleStat::Life);
   setLife(getMaxLife());
 }
 
 void BattleHero::noteStats() {
-  m_derived = {.dodgeChance = chanceBy(m_stats, BattleStat::Dodge),
-               .critChance = chanceBy(m_stats, BattleStat::Crit),
-               .physicalShare = shareBy(m_stats, BattleStat::PD),
-               .magicShare = shareBy(m_stats, BattleStat::MD)};
+  for (int stat = 0; stat < kBattleStatCount; ++stat) noteStat(BattleStat{stat});
 }
 
 void BattleHero::noteStat(BattleStat stat) {
+  const int effective = m_stats[stat].effective();
+  m_derived.effective[static_cast<size_t>(stat)] = effective;
   // clang-format off
   switch (stat) {
-    case BattleStat::Dodge: m_derived.dodgeChance = chanceBy(m_stats, stat);  break;
-    case BattleStat::Crit:  m_derived.critChance = chanceBy(m_stats, stat);   break;
-    case BattleStat::PD:    m_derived.physicalShare = shareBy(m_stats, stat); break;
-    case BattleStat::MD:    m_derived.magicShare = shareBy(m_stats, stat);    break;
-    default:                                                                  break;
+    case BattleStat::Dodge: m_derived.dodgeChance = chanceBy(effective);  break;
+    case BattleStat::Crit:  m_derived.critChance = chanceBy(effective);   break;
+    case BattleStat::PD:    m_derived.physicalShare = shareBy(effective); break;
+    case BattleStat::MD:    m_derived.magicShare = shareBy(effective);    break;
+    default:                                                              break;
   }
   // clang-format on
 }
@@ -231,48 +224,51 @@ const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect eff
 void BattleHero::doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
   const bool hurts = amount > 0 && m_life > 0;
   if (hurts) setLife(m_life - amount);
-  m_event->doDamageAction(attacker, m_seat, amount, skill);
+  if (m_event) m_event->doDamageAction(attacker, m_seat, amount, skill);
   if (!hurts || m_life > 0) return;
 
   setLife(0);
-  for (BuffStateT& state : m_states) state.skill = nullptr;
+  // The states that were never begun have no skill.
+  for (uint32_t touched = m_touchedStates; touched != 0; touched &= touched - 1) {
+    m_states[std::countr_zero(touched)].skill = nullptr;
+  }
   leaveSoul();
-  m_event->doHeroDead(m_seat);
+  if (m_event) m_event->doHeroDead(m_seat);
 }
 
 void BattleHero::doAtkDbatkDamage(int attacker, int amount, const SkillInfo& skill) {
   const bool hurts = amount > 0 && m_life > 0;
   if (hurts) setLife(wrappingDifference(m_life, wrappingProduct(2, amount)));
-  m_event->doDoubleDamageAction(attacker, m_seat, amount, skill);
+  if (m_event) m_event->doDoubleDamageAction(attacker, m_seat, amount, skill);
   if (!hurts || m_life > 0) return;
 
   setLife(0);
-  m_event->doHeroDead(m_seat);
+  if (m_event) m_event->doHeroDead(m_seat);
 }
 
 void BattleHero::doStateDamage(int source, int amount, const SkillInfo& skill) {
   if (amount <= 0 || m_life <= 0) return;
   setLife(m_life - amount);
-  m_event->doStateDamageAction(source, m_seat, amount, skill);
+  if (m_event) m_event->doStateDamageAction(source, m_seat, amount, skill);
   if (m_life > 0) return;
 
   setLife(0);
   leaveSoul();
-  m_event->doHeroDead(m_seat);
+  if (m_event) m_event->doHeroDead(m_seat);
 }
 
 void BattleHero::doRecoverHp(int source, int amount, const SkillInfo& skill) {
   reviveBySoul();
   if (amount < 0 || m_life <= 0) return;
   gainLife(amount);
-  m_event->doRecoverHPAction(source, m_seat, amount, skill);
+  if (m_event) m_event->doRecoverHPAction(source, m_seat, amount, skill);
 }
 
 void BattleHero::doStateRecoverHp(int source, int amount, const SkillInfo& skill) {
   if (amount < 0 || m_life <= 0) return;
   reviveBySoul();
   gainLife(amount);
-  m_event->doStateRecoverHPAction(source, m_seat, amount, skill);
+  if (m_event) m_event->doStateRecoverHPAction(source, m_seat, amount, skill);
 }
 
 void BattleHero::leaveSoul() {
@@ -290,13 +286,14 @@ void BattleHero::reviveBySoul() {
 }
 
 void BattleHero::doAtkCrit(const SkillInfo& skill) {
-  if (m_life > 0) m_event->doCritAction(m_seat, skill);
+  if (m_event && m_life > 0) m_event->doCritAction(m_seat, skill);
 }
 
 void BattleHero::doMiss(const SkillInfo& skill) {
-  if (m_life > 0) m_event->doMissAction(m_seat, skill);
+  if (m_event && m_life > 0) m_event->doMissAction(m_seat, skill);
 }
 
 void BattleHero::doRemoveDebuf(int source, bool succeeded, int milliseconds) {
-  m_event->doRemoveDebuf(source, m_seat, succeeded, static_cast<float>(milliseconds) / 1000);
+  if (m_event)
+    m_event->doRemoveDebuf(source, m_seat, succeeded, static_cast<float>(milliseconds) / 1000);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/InlineVector.h"
 #include "cscommon/battle/BattleSeats.h"
 #include "cscommon/battle/BattleStats.h"
@@ -85,9 +86,9 @@ class BattleHero {
 
   // Stats and life.
   const BattleStats& getStats() const { return m_stats; }
-  int getEffective(BattleStat stat) const { return m_stats[stat].effective(); }
+  int getEffective(BattleStat stat) const { return m_derived.effective[static_cast<size_t>(stat)]; }
   int getAtk() const;
-  int getMaxLife() const;
+  int getMaxLife() const { return wrappingSum(m_captainLifeAdd, getEffective(BattleStat::Life)); }
   int getCurHp() const { return m_life < 0 ? 0 : m_life; }
   bool isDead() const { return m_dead; }
   /// Alive and not stunned.
@@ -95,6 +96,12 @@ class BattleHero {
   /// Dead without a soul to keep the seat, so that a substitute may take it. Asked of every seat
   /// after every action, so kept up to date as life and soul change.
   bool isVacant() const { return m_vacant; }
+  /// Keeps `bit` of `vacancies` equal to `isVacant()` from now on, so that the seats free for a
+  /// substitute are known without asking each fighter. The bit must be clear and stay put.
+  void noteVacancyIn(uint32_t& vacancies, uint32_t bit) {
+    m_vacancies = &vacancies;
+    m_vacancyBit = bit;
+  }
   /// Alive, neither stunned nor silenced, and with a hand skill that the anger pays for. Asked
   /// often, so it mostly reads what every step reads.
   bool isReadyForHandSkill(unsigned anger) const {
@@ -205,11 +212,15 @@ class BattleHero {
   /// `m_idType <= 0 || m_life <= 0`, kept as life changes: asked of every candidate of every pick.
   bool m_dead = true;
   bool m_vacant = false;
+  uint32_t* m_vacancies = nullptr;
+  uint32_t m_vacancyBit = 0;
   bool m_hasHandSkill = false;
   unsigned m_handSkillCost = 0;
   int m_seat = 0;
   /// What follows from the stats, worked out as they change rather than at every hit.
   struct Derived {
+    /// By `BattleStat`.
+    std::array<int, kBattleStatCount> effective{};
     int dodgeChance = 0;
     int critChance = 0;
     double physicalShare = kUndefended;
@@ -219,7 +230,8 @@ class BattleHero {
   static constexpr unsigned kEffectBits = 32;
   /// Bit n for each effect n below `kEffectBits` that one of the passives has.
   uint32_t m_passiveEffects = 0;
-  BattleEvent* m_event;
+  /// Null when nobody listens: most battles are worked out unseen.
+  BattleEvent* m_event = nullptr;
   BattleHero* m_lastAttacker = nullptr;
 
   bool m_isServant = false;
@@ -258,7 +270,10 @@ class BattleHero {
   }
   void noteVacancy() {
     m_dead = m_idType <= 0 || m_life <= 0;
-    m_vacant = !isEmptySeat() && m_dead && !m_hasSoul;
+    const bool vacant = !isEmptySeat() && m_dead && !m_hasSoul;
+    if (vacant == m_vacant) return;
+    m_vacant = vacant;
+    if (m_vacancies) *m_vacancies ^= m_vacancyBit;
   }
 
   std::array<BuffStateT, kHeroStateCount> m_states;

@@ -53,7 +53,7 @@ void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const Sk
 
   const bool raisedStat = addAttributeBuf(skill, state);
   if (raisedStat && skill.buff.ROUND == kWholeBattle) return;
-  m_event->doStateChange(setter.m_seat, m_seat, skill);
+  if (m_event) m_event->doStateChange(setter.m_seat, m_seat, skill);
 }
 
 void BattleHero::doStateEnd(int state) {
@@ -64,7 +64,7 @@ void BattleHero::doStateEnd(int state) {
 
   clrAttributeBuf(*ending.skill, state);
   ending.skill = nullptr;
-  m_event->doStateChange(m_seat, state);
+  if (m_event) m_event->doStateChange(m_seat, state);
 }
 
 void BattleHero::useUpState(int state) {
@@ -119,8 +119,8 @@ bool BattleHero::addAttributeBuf(const SkillInfo& skill, int state) {
   logHeroState(state);
   int& bonus = addChangedBy(skill, m_stats[*stat]);
   bonus = wrappingSum(bonus, skill.buff.MUN);
-  if (stat == BattleStat::Life) setLife(getMaxLife());
   noteStat(*stat);
+  if (stat == BattleStat::Life) setLife(getMaxLife());
   return true;
 }
 

@@ -21,13 +21,6 @@ constexpr std::array<int, kCount> kActingOrder = {0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 
 
 const SkillInfo& skillById(int id) { return SkillTableUtil::instance()->getSkillInfo(id); }
 
-/// Bit n for each seat n that a substitute may take.
-template <size_t... Seats>
-uint32_t vacantSeats(const std::array<BattleHero, kCount>& fighters,
-                     std::index_sequence<Seats...>) {
-  return ((uint32_t{fighters[Seats].isVacant()} << Seats) | ...);
-}
-
 /// A follow-up that changes its caster's next hit has to come before the skill it belongs to.
 bool preparesHit(const SkillInfo& followUp) {
   const auto state = stateOf(followUp);
@@ -51,10 +44,13 @@ void obeyTaunt(BattleHero& hero, BattleTargets& targets) {
 }  // namespace
 
 BattleLogic::BattleLogic(CorpsSkillOfJob corpsSkillOfJob)
-    : m_corpsSkillOfJob(std::move(corpsSkillOfJob)), m_event(&BattleEventEmpty::orEmpty(nullptr)) {
+    : m_corpsSkillOfJob(std::move(corpsSkillOfJob)) {
   // Room for a whole bench, so that no battle allocates.
   m_left.bench.reserve(kBenchPerSide);
   m_right.bench.reserve(kBenchPerSide);
+  for (int seat = 0; seat < kCount; ++seat) {
+    m_fighters[seat].noteVacancyIn(m_vacantSeats, uint32_t{1} << seat);
+  }
   const BattleState none;
   seatTeam(m_left, none, 0, 0);
   seatTeam(m_right, none, kPerSide, kBenchPerSide);
@@ -63,7 +59,7 @@ BattleLogic::BattleLogic(CorpsSkillOfJob corpsSkillOfJob)
 // Setting up.
 
 bool BattleLogic::reset(BattleEvent* event, const BattleState& state) {
-  m_event = &BattleEventEmpty::orEmpty(event);
+  m_event = BattleEventEmpty::orNull(event);
   m_bench = state.bench;
   m_outcome = {.win = false,
                .chapter = state.chapter,
@@ -196,7 +192,7 @@ bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, Targe
                                const BattleTargets& targets, bool handSkill) {
   const auto apply = [&](const SkillInfo& applied, const BattleTargets& to, bool followUp) {
     return BufProcess::doActiveBufProcess(
-        {m_random, *m_event, applied, caster, to, handSkill, followUp}, m_anger);
+        {m_random, m_event, applied, caster, to, handSkill, followUp}, m_anger);
   };
   // Most skills have no follow-up.
   if (!skill.son && skill.skill.SON == -1) return apply(skill, targets, /*followUp=*/false);
@@ -223,9 +219,8 @@ bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill
 }
 
 void BattleLogic::processBakHeros() {
-  // Asked after every action, and mostly with no seat free: the twelve are looked at together,
-  // without a branch for each. Entering changes no other seat.
-  uint32_t vacant = vacantSeats(m_fighters, std::make_index_sequence<kCount>());
+  // Asked after every action, and mostly with no seat free. Entering changes no other seat.
+  uint32_t vacant = m_vacantSeats;
   // Seat by seat, the left side first.
   for (; vacant != 0; vacant &= vacant - 1) {
     const int seat = std::countr_zero(vacant);
@@ -235,14 +230,17 @@ void BattleLogic::processBakHeros() {
     const int index = bench.back().index;
     bench.pop_back();
     enter(seat, m_bench[index], substituteCode(seat));
-    m_event->doChangeHero(substituteCode(seat));
+    if (m_event) m_event->doChangeHero(substituteCode(seat));
   }
 }
 
 BattleTargets BattleLogic::pickTargets(const BattleHero& caster, TargetPolicy policy) {
+  // A fighter's seat is one of the twelve: its place within its side needs no division.
   const int seat = caster.getIndex();
-  return SelTargetPolicy::selTarget(m_random, policy, withinSide(seat), teamAt(seat).fighters,
-                                    teamAgainst(seat).fighters);
+  const bool left = isLeft(seat);
+  return SelTargetPolicy::selTarget(m_random, policy, left ? seat : seat - kPerSide,
+                                    (left ? m_left : m_right).fighters,
+                                    (left ? m_right : m_left).fighters);
 }
 
 // Hand skills.

@@ -118,12 +118,15 @@ class BattleLogic : qo::NonCopyable {
   static bool isWipedOut(const Team& team);
 
   CorpsSkillOfJob m_corpsSkillOfJob;
-  BattleEvent* m_event;
+  /// Null when nobody listens.
+  BattleEvent* m_event = nullptr;
   /// The battle's `BattleState::bench`, which is all of the state that outlasts `reset`.
   std::array<PBPlayerServantCoreWraper, 2 * battle_seats::kBenchPerSide> m_bench;
   FixRandom m_random;
 
   std::array<BattleHero, battle_seats::kCount> m_fighters;
+  /// Bit n for each seat n that a substitute may take, kept by the fighters.
+  uint32_t m_vacantSeats = 0;
   Team m_left;
   Team m_right;
 

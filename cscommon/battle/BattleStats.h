@@ -8,6 +8,7 @@
 struct PBPlayerServantCoreWraper;
 
 enum class BattleStat { Life, AP, MP, PD, MD, Crit, Dodge };
+inline constexpr int kBattleStatCount = 7;
 
 /// The stat that one of the states `HS_ADD_LIFE` to `HS_ADD_DODGE` raises.
 std::optional<BattleStat> statRaisedBy(int state);
@@ -34,5 +35,5 @@ class BattleStats {
   const Value& operator[](BattleStat stat) const { return m_values[static_cast<int>(stat)]; }
 
  private:
-  std::array<Value, 7> m_values;
+  std::array<Value, kBattleStatCount> m_values;
 };

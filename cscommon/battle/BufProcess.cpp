@@ -6,9 +6,7 @@
 
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/BattleEvent.h"
-#include "cscommon/battle/BattleEventEmpty.h"
 #include "cscommon/battle/FixRandom.h"
-#include "cscommon/lookups/DmgrateTableUtil.h"
 
 namespace {
 
@@ -45,12 +43,12 @@ void takeReflected(const SkillCast& cast, int reflected) {
 }
 
 void announce(const SkillCast& cast) {
-  if (BattleEventEmpty::isEmpty(cast.event)) return;
+  if (!cast.event) return;
   std::array<int, battle_seats::kCount> seats;
   std::ranges::transform(cast.targets, seats.begin(),
                          [](const BattleHero* target) { return target->getIndex(); });
-  cast.event.doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
-                         cast.skill, cast.handSkill);
+  cast.event->doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
+                          cast.skill, cast.handSkill);
 }
 
 /// One target's part of a damaging skill.
@@ -157,7 +155,9 @@ class SkillHit {
   int withStones(int damage) {
     const int stone = m_caster.getDiamondType();
     const int restrained = BufProcess::doStoneColorBuf(damage, stone, m_target.getDiamondType());
-    if (wrappingDifference(restrained, damage) > 0) m_cast.event.doStoneRestrain(stone);
+    if (m_cast.event && wrappingDifference(restrained, damage) > 0) {
+      m_cast.event->doStoneRestrain(stone);
+    }
     return restrained;
   }
 
@@ -281,25 +281,10 @@ void BufProcess::doBufRemoveBuf(const SkillCast& cast) {
   }
 }
 
-int BufProcess::doBufDefPer(FixRandom& random, const BattleHero& target, int damage) {
-  const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReduceDamage);
-  return passive ? shareOf(damage, (100.0 - passive->buff.MUN) / 100.0) : damage;
+int BufProcess::reducedBy(const SkillInfo& passive, int damage) {
+  return shareOf(damage, (100.0 - passive.buff.MUN) / 100.0);
 }
 
-int BufProcess::doBufAntiHurt(FixRandom& random, const BattleHero& target, int damage) {
-  const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReflectDamage);
-  return passive ? shareOf(damage, passive->buff.MUN / 100.0) : 0;
-}
-
-int BufProcess::doStoneColorBuf(int damage, int attackerStone, int defenderStone) {
-  const int percent = DmgrateTableUtil::instance()->getRate(attackerStone, defenderStone);
-  return hundredthOf(wrappingProduct(damage, percent));
-}
-
-int BufProcess::hundredthOf(int amount) {
-  // Where single precision holds the amount exactly, dividing it there and cutting the fraction
-  // gives what whole numbers give, which costs far less than a division in floating point.
-  constexpr int kExactInSingle = 1 << 24;
-  if (amount >= -kExactInSingle && amount <= kExactInSingle) return amount / 100;
-  return saturated(static_cast<float>(amount) / 100.0F);
+int BufProcess::reflectedBy(const SkillInfo& passive, int damage) {
+  return shareOf(damage, passive.buff.MUN / 100.0);
 }

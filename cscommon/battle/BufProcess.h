@@ -1,11 +1,14 @@
 #pragma once
 
+#include "cscommon/base/Arithmetic.h"
 #include "cscommon/battle/BattleHero.h"
+#include "cscommon/lookups/DmgrateTableUtil.h"
 
 /// One application of one skill.
 struct SkillCast {
   FixRandom& random;
-  BattleEvent& event;
+  /// Null when nobody listens.
+  BattleEvent* event;
   const SkillInfo& skill;
   BattleHero& caster;
   const BattleTargets& targets;
@@ -42,12 +45,33 @@ class BufProcess {
   static void doBufRemoveBuf(const SkillCast& cast);
 
   /// What the target's damage-reducing passive leaves of the damage.
-  static int doBufDefPer(FixRandom& random, const BattleHero& target, int damage);
+  static int doBufDefPer(FixRandom& random, const BattleHero& target, int damage) {
+    // Inline, as it is asked at every hit, and mostly of fighters without such a passive.
+    const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReduceDamage);
+    return passive ? reducedBy(*passive, damage) : damage;
+  }
   /// What the target's reflecting passive sends back.
-  static int doBufAntiHurt(FixRandom& random, const BattleHero& target, int damage);
+  static int doBufAntiHurt(FixRandom& random, const BattleHero& target, int damage) {
+    const SkillInfo* passive = target.getDefCastSkill(random, SkillEffect::ReflectDamage);
+    return passive ? reflectedBy(*passive, damage) : 0;
+  }
   /// The damage after one stone colour has met the other.
-  static int doStoneColorBuf(int damage, int attackerStone, int defenderStone);
+  static int doStoneColorBuf(int damage, int attackerStone, int defenderStone) {
+    // Inline, as it is worked out at every hit.
+    const int percent = DmgrateTableUtil::instance()->getRate(attackerStone, defenderStone);
+    return hundredthOf(wrappingProduct(damage, percent));
+  }
   /// A hundredth of the amount as the game server has it: divided in single precision, and cut
   /// toward zero.
-  static int hundredthOf(int amount);
+  static int hundredthOf(int amount) {
+    // Where single precision holds the amount exactly, dividing it there and cutting the fraction
+    // gives what whole numbers give, which costs far less than a division in floating point.
+    constexpr int kExactInSingle = 1 << 24;
+    if (amount >= -kExactInSingle && amount <= kExactInSingle) return amount / 100;
+    return saturated(static_cast<float>(amount) / 100.0F);
+  }
+
+ private:
+  static int reducedBy(const SkillInfo& passive, int damage);
+  static int reflectedBy(const SkillInfo& passive, int damage);
 };

@@ -22,6 +22,11 @@ constexpr SeatOrder kFarOrder[kLanes] = {
 constexpr SeatOrder kNearOrder[kLanes] = {
     {0, 3, 1, 4, 2, 5}, {1, 4, 0, 3, 2, 5}, {2, 5, 1, 4, 0, 3}};
 
+/// The lane of a seat within a side, which needs no division.
+constexpr int laneOf(int casterSeat) {
+  return casterSeat < kLanes ? casterSeat : casterSeat - kLanes;
+}
+
 constexpr int kOneSeat = 1;
 constexpr int kOneLane = 2;
 constexpr int kOneRow = kLanes;
@@ -94,15 +99,15 @@ BattleTargets SelTargetPolicy::selTarget(FixRandom& random, TargetPolicy policy,
 }
 
 BattleTargets SelTargetPolicy::selSingleEnemy(int casterSeat, const BattleSide& enemy) {
-  return firstLivingGroup(enemy, kSingleOrder[lane(casterSeat)], kOneSeat);
+  return firstLivingGroup(enemy, kSingleOrder[laneOf(casterSeat)], kOneSeat);
 }
 
 BattleTargets SelTargetPolicy::selFarEnemy(int casterSeat, const BattleSide& enemy) {
-  return firstLivingGroup(enemy, kFarOrder[lane(casterSeat)], kOneSeat);
+  return firstLivingGroup(enemy, kFarOrder[laneOf(casterSeat)], kOneSeat);
 }
 
 BattleTargets SelTargetPolicy::selNearEnemy(int casterSeat, const BattleSide& enemy) {
-  return firstLivingGroup(enemy, kNearOrder[lane(casterSeat)], kOneLane);
+  return firstLivingGroup(enemy, kNearOrder[laneOf(casterSeat)], kOneLane);
 }
 
 BattleTargets SelTargetPolicy::selSelf(int casterSeat, const BattleSide& own) {
