@@ -188,26 +188,26 @@ bool BattleLogic::processCharAction(int seat) {
   return true;
 }
 
-bool BattleLogic::ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
-                               const BattleTargets& targets, bool handSkill) {
-  const auto apply = [&](const SkillInfo& applied, const BattleTargets& to, bool followUp) {
-    return BufProcess::doActiveBufProcess(
-        {m_random, m_event, applied, caster, to, handSkill, followUp}, m_anger);
+bool BattleLogic::processWithFollowUp(BattleHero& caster, const SkillInfo& skill,
+                                      TargetPolicy policy, const BattleTargets& targets,
+                                      bool handSkill) {
+  const auto applyAlone = [&](const BattleTargets& to) {
+    return apply(caster, skill, to, handSkill, /*followUp=*/false);
   };
-  // Most skills have no follow-up.
-  if (!skill.son && skill.skill.SON == -1) return apply(skill, targets, /*followUp=*/false);
-
+  const auto applyFollowUp = [&](const SkillInfo& followUp, const BattleTargets& to) {
+    return apply(caster, followUp, to, handSkill, /*followUp=*/true);
+  };
   // A skill of the table knows its follow-up already; one made elsewhere has it looked up.
   const SkillInfo& followUp = skill.son ? *skill.son : skillById(skill.skill.SON);
   if (preparesHit(followUp)) {
-    apply(followUp, pickTargets(caster, policyOf(followUp)), /*followUp=*/true);
-    return apply(skill, targets, /*followUp=*/false);
+    applyFollowUp(followUp, pickTargets(caster, policyOf(followUp)));
+    return applyAlone(targets);
   }
-  if (!apply(skill, targets, /*followUp=*/false)) return false;
+  if (!applyAlone(targets)) return false;
   if (!isSkill(followUp)) return true;
-  if (policyOf(followUp) == policy) return apply(followUp, targets, /*followUp=*/true);
+  if (policyOf(followUp) == policy) return applyFollowUp(followUp, targets);
   const BattleTargets others = pickTargets(caster, policyOf(followUp));
-  return !others.empty() && apply(followUp, others, /*followUp=*/true);
+  return !others.empty() && applyFollowUp(followUp, others);
 }
 
 bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill) {

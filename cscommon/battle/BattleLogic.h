@@ -9,6 +9,7 @@
 #include "cscommon/battle/BattleEvent.h"
 #include "cscommon/battle/BattleHero.h"
 #include "cscommon/battle/BattleState.h"
+#include "cscommon/battle/BufProcess.h"
 #include "cscommon/battle/FixRandom.h"
 
 /// The battle rules, driven one fighter's action at a time:
@@ -91,7 +92,11 @@ class BattleLogic : qo::NonCopyable {
   BattleTargets pickTargets(const BattleHero& caster, TargetPolicy policy);
   /// Applies a skill and its follow-up; `policy` is what the targets were picked by.
   bool ProcessSkill(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
-                    const BattleTargets& targets, bool handSkill = false);
+                    const BattleTargets& targets, bool handSkill = false) {
+    // Most skills have no follow-up: they are applied from here, with no call between.
+    if (!skill.son && skill.skill.SON == -1) return apply(caster, skill, targets, handSkill, false);
+    return processWithFollowUp(caster, skill, policy, targets, handSkill);
+  }
   /// Applies a passive if its odds come up and it has a target.
   bool processPassiveSkill(BattleHero& caster, const SkillInfo& skill);
   /// Fills the seats of the dead from the benches.
@@ -106,6 +111,13 @@ class BattleLogic : qo::NonCopyable {
     int captainSkillId = 0;
   };
 
+  bool apply(BattleHero& caster, const SkillInfo& skill, const BattleTargets& targets,
+             bool handSkill, bool followUp) {
+    return BufProcess::doActiveBufProcess(
+        {m_random, m_event, skill, caster, targets, handSkill, followUp}, m_anger);
+  }
+  bool processWithFollowUp(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
+                           const BattleTargets& targets, bool handSkill);
   void seatTeam(Team& team, const BattleState& state, int firstSeat, int firstBenchIndex);
   Team& teamAt(int seat) { return battle_seats::isLeft(seat) ? m_left : m_right; }
   Team& teamAgainst(int seat) { return battle_seats::isLeft(seat) ? m_right : m_left; }

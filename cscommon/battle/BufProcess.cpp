@@ -42,15 +42,6 @@ void takeReflected(const SkillCast& cast, int reflected) {
   if (reflected > 0) cast.caster.doAtkDamage(cast.caster.getIndex(), reflected, cast.skill);
 }
 
-void announce(const SkillCast& cast) {
-  if (!cast.event) return;
-  std::array<int, battle_seats::kCount> seats;
-  std::ranges::transform(cast.targets, seats.begin(),
-                         [](const BattleHero* target) { return target->getIndex(); });
-  cast.event->doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
-                          cast.skill, cast.handSkill);
-}
-
 /// One target's part of a damaging skill.
 class SkillHit {
  public:
@@ -191,24 +182,12 @@ class SkillHit {
 
 }  // namespace
 
-bool BufProcess::doActiveBufProcess(const SkillCast& cast, unsigned& anger) {
-  if (!cast.followUp) announce(cast);
-  if (const auto state = stateOf(cast.skill)) return doStateBuf(cast, *state);
-
-  using enum SkillEffect;
-  // clang-format off
-  switch (effectOf(cast.skill)) {
-    case Damage:
-    case DamageTwice:     doBufDamage(cast, anger); break;
-    case DamageByMaxLife: doBufDamageLife(cast);    break;
-    case DamageByLevel:   doBufDamageFix(cast);     break;
-    case HealByMagic:     doBufLife(cast);          break;
-    case HealByMaxLife:   doBufLifePercent(cast);   break;
-    case HealFixed:       doBufLifeFix(cast);       break;
-    default:                                        break;
-  }
-  // clang-format on
-  return true;
+void BufProcess::announce(const SkillCast& cast) {
+  std::array<int, battle_seats::kCount> seats;
+  std::ranges::transform(cast.targets, seats.begin(),
+                         [](const BattleHero* target) { return target->getIndex(); });
+  cast.event->doAniAction(cast.caster.getIndex(), std::span(seats).first(cast.targets.size()),
+                          cast.skill, cast.handSkill);
 }
 
 void BufProcess::doBufDamage(const SkillCast& cast, unsigned& anger) {

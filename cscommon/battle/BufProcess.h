@@ -23,7 +23,26 @@ struct SkillCast {
 class BufProcess {
  public:
   /// Announces the skill and carries out its effect. False only for a state that stuck to nobody.
-  static bool doActiveBufProcess(const SkillCast& cast, unsigned& anger);
+  /// Inline, as every step applies a skill or two.
+  static bool doActiveBufProcess(const SkillCast& cast, unsigned& anger) {
+    if (cast.event && !cast.followUp) announce(cast);
+    if (const auto state = stateOf(cast.skill)) return doStateBuf(cast, *state);
+
+    using enum SkillEffect;
+    // clang-format off
+    switch (effectOf(cast.skill)) {
+      case Damage:
+      case DamageTwice:     doBufDamage(cast, anger); break;
+      case DamageByMaxLife: doBufDamageLife(cast);    break;
+      case DamageByLevel:   doBufDamageFix(cast);     break;
+      case HealByMagic:     doBufLife(cast);          break;
+      case HealByMaxLife:   doBufLifePercent(cast);   break;
+      case HealFixed:       doBufLifeFix(cast);       break;
+      default:                                        break;
+    }
+    // clang-format on
+    return true;
+  }
 
   /// Attack against defence, with dodges, critical hits, states and stone colours.
   static void doBufDamage(const SkillCast& cast, unsigned& anger);
@@ -72,6 +91,8 @@ class BufProcess {
   }
 
  private:
+  /// Tells the receiver, which is there, of the skill and its targets.
+  static void announce(const SkillCast& cast);
   static int reducedBy(const SkillInfo& passive, int damage);
   static int reflectedBy(const SkillInfo& passive, int damage);
 };
