@@ -172,7 +172,13 @@ void BattleHero::setMaxLife(int life) {
 }
 
 void BattleHero::noteStats() {
-  for (int stat = 0; stat < kBattleStatCount; ++stat) noteStat(BattleStat{stat});
+  for (int stat = 0; stat < kBattleStatCount; ++stat) {
+    m_derived.effective[stat] = m_stats[BattleStat{stat}].effective();
+  }
+  m_derived.dodgeChance = chanceBy(getEffective(BattleStat::Dodge));
+  m_derived.critChance = chanceBy(getEffective(BattleStat::Crit));
+  m_derived.physicalShare = shareBy(getEffective(BattleStat::PD));
+  m_derived.magicShare = shareBy(getEffective(BattleStat::MD));
 }
 
 void BattleHero::noteStat(BattleStat stat) {
@@ -205,10 +211,6 @@ void BattleHero::clrCaptainBuff() {
   setLife(std::min(m_life, getMaxLife()));
 }
 
-void BattleHero::gainLife(int amount) {
-  setLife(std::min(wrappingSum(m_life, amount), getMaxLife()));
-}
-
 // Skills.
 
 const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect effect) const {
@@ -221,12 +223,7 @@ const SkillInfo* BattleHero::findDefCastSkill(FixRandom& random, SkillEffect eff
 
 // Being hit and healed.
 
-void BattleHero::doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
-  const bool hurts = amount > 0 && m_life > 0;
-  if (hurts) setLife(m_life - amount);
-  if (m_event) m_event->doDamageAction(attacker, m_seat, amount, skill);
-  if (!hurts || m_life > 0) return;
-
+void BattleHero::dieOfHit() {
   setLife(0);
   // The states that were never begun have no skill.
   for (uint32_t touched = m_touchedStates; touched != 0; touched &= touched - 1) {
@@ -257,13 +254,6 @@ void BattleHero::doStateDamage(int source, int amount, const SkillInfo& skill) {
   if (m_event) m_event->doHeroDead(m_seat);
 }
 
-void BattleHero::doRecoverHp(int source, int amount, const SkillInfo& skill) {
-  reviveBySoul();
-  if (amount < 0 || m_life <= 0) return;
-  gainLife(amount);
-  if (m_event) m_event->doRecoverHPAction(source, m_seat, amount, skill);
-}
-
 void BattleHero::doStateRecoverHp(int source, int amount, const SkillInfo& skill) {
   if (amount < 0 || m_life <= 0) return;
   reviveBySoul();
@@ -279,8 +269,7 @@ void BattleHero::leaveSoul() {
   }
 }
 
-void BattleHero::reviveBySoul() {
-  if (!hasSoul()) return;
+void BattleHero::reviveNow() {
   setLife(getMaxLife());
   useUpState(HS_SOUL);
 }

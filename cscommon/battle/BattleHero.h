@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,12 +8,12 @@
 
 #include "cscommon/base/Arithmetic.h"
 #include "cscommon/base/InlineVector.h"
+#include "cscommon/battle/BattleEvent.h"
 #include "cscommon/battle/BattleSeats.h"
 #include "cscommon/battle/BattleStats.h"
 #include "cscommon/battle/CastPlan.h"
 #include "cscommon/battle/SkillKinds.h"
 
-class BattleEvent;
 class BattleHero;
 class FixRandom;
 class SkillTableUtil;
@@ -151,12 +152,24 @@ class BattleHero {
   // Being hit and healed. Sources and attackers are seats.
   BattleHero* getLastAttacker() const { return m_lastAttacker; }
   void setLastAttacker(BattleHero* attacker) { m_lastAttacker = attacker; }
-  void doAtkDamage(int attacker, int amount, const SkillInfo& skill);
+  void doAtkDamage(int attacker, int amount, const SkillInfo& skill) {
+    // Inline, as every hit lands here, and most do not kill.
+    const bool hurts = amount > 0 && m_life > 0;
+    if (hurts) setLife(m_life - amount);
+    if (m_event) m_event->doDamageAction(attacker, m_seat, amount, skill);
+    if (hurts && m_life <= 0) dieOfHit();
+  }
   /// Takes twice the amount. A death by it leaves no soul.
   void doAtkDbatkDamage(int attacker, int amount, const SkillInfo& skill);
   void doStateDamage(int source, int amount, const SkillInfo& skill);
   /// A fighter with a soul is first restored to full life, even from death.
-  void doRecoverHp(int source, int amount, const SkillInfo& skill);
+  void doRecoverHp(int source, int amount, const SkillInfo& skill) {
+    // Inline, as every heal lands here.
+    reviveBySoul();
+    if (amount < 0 || m_life <= 0) return;
+    gainLife(amount);
+    if (m_event) m_event->doRecoverHPAction(source, m_seat, amount, skill);
+  }
   void doStateRecoverHp(int source, int amount, const SkillInfo& skill);
   void doAtkCrit(const SkillInfo& skill);
   void doMiss(const SkillInfo& skill);
@@ -178,12 +191,22 @@ class BattleHero {
   /// Whether `HS_SOUL` has a round left in which a heal would revive it.
   bool hasSoul() const { return m_hasSoul; }
   /// A state that is already on only takes the new count, skill and setter.
-  void doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill);
+  void doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
+    // Inline, as skills begin states at every step.
+    const bool wasSet = m_states[state].isSet();
+    m_states[state] = {count, &skill, &setter};
+    m_touchedStates |= uint32_t{1} << state;
+    noteSet(state);
+    if (!wasSet) takeEffectOf(setter, state, skill);
+  }
   void doStateEnd(int state);
   /// Ends a state that has just done its work.
   void useUpState(int state);
   /// The end of a round: states heal, hurt and run down.
-  void doStateAction();
+  void doStateAction() {
+    // Asked of every fighter at the end of every round, and most have no such state on.
+    if ((m_setStates & kStatesRunDownByRound) != 0) runDownStates();
+  }
   /// A turn lost to stuns runs them down.
   void consumeFaintAction();
 
@@ -194,9 +217,17 @@ class BattleHero {
   /// Works out again what follows from the stats, or from one of them.
   void noteStats();
   void noteStat(BattleStat stat);
+  /// What a hit that leaves no life does besides.
+  void dieOfHit();
   void leaveSoul();
-  void reviveBySoul();
-  void gainLife(int amount);
+  void reviveBySoul() {
+    if (hasSoul()) reviveNow();
+  }
+  void reviveNow();
+  void gainLife(int amount) { setLife(std::min(wrappingSum(m_life, amount), getMaxLife())); }
+  /// What a state does as it begins, and its announcement.
+  void takeEffectOf(const BattleHero& setter, int state, const SkillInfo& skill);
+  void runDownStates();
   void applyEachRound(int state);
   void runDown(int state);
   bool addAttributeBuf(const SkillInfo& skill, int state);

@@ -14,22 +14,6 @@ namespace {
 /// A stat raised for this many rounds lasts the battle, and is not announced.
 constexpr int kWholeBattle = 30;
 
-/// The other states end by being used, or by the turns they cost.
-constexpr bool runsDownByRound(int state) {
-  const bool stun = state >= HS_FAINT && state <= HS_FAINT_LAST;
-  const bool nextHit = state >= HS_AVOID_DEFENSE && state <= HS_DBATK;
-  return !stun && !nextHit && state != HS_CONFUSE && state != HS_ABS_DEFENSE && state != HS_TAUNT;
-}
-
-/// The states that run down by round, as bits.
-constexpr uint32_t kRunDownByRound = [] {
-  uint32_t states = 0;
-  for (int state = 0; state < kHeroStateCount; ++state) {
-    if (runsDownByRound(state)) states |= uint32_t{1} << state;
-  }
-  return states;
-}();
-
 bool isFlat(const SkillInfo& skill) { return skill.buff.X != 0; }
 
 int& addChangedBy(const SkillInfo& skill, BattleStats::Value& stat) {
@@ -44,13 +28,7 @@ std::array<bool, kHeroStateCount> BattleHero::getBufState() const {
   return flags;
 }
 
-void BattleHero::doStateBegin(BattleHero& setter, int state, int count, const SkillInfo& skill) {
-  const bool wasSet = m_states[state].isSet();
-  m_states[state] = {count, &skill, &setter};
-  m_touchedStates |= uint32_t{1} << state;
-  noteSet(state);
-  if (wasSet) return;
-
+void BattleHero::takeEffectOf(const BattleHero& setter, int state, const SkillInfo& skill) {
   const bool raisedStat = addAttributeBuf(skill, state);
   if (raisedStat && skill.buff.ROUND == kWholeBattle) return;
   if (m_event) m_event->doStateChange(setter.m_seat, m_seat, skill);
@@ -72,14 +50,14 @@ void BattleHero::useUpState(int state) {
   doStateEnd(state);
 }
 
-void BattleHero::doStateAction() {
+void BattleHero::runDownStates() {
   // State by state upwards, each as it stands when its turn comes: healing and hurting can begin
   // or end a later state.
-  for (uint32_t due = m_setStates & kRunDownByRound; due != 0;) {
+  for (uint32_t due = m_setStates & kStatesRunDownByRound; due != 0;) {
     const int state = std::countr_zero(due);
     if (state >= HS_ADD_BLOOD && state <= HS_SUB_BLOOD_LAST) applyEachRound(state);
     runDown(state);
-    due = m_setStates & kRunDownByRound & ~heroStateBits(0, state);
+    due = m_setStates & kStatesRunDownByRound & ~heroStateBits(0, state);
   }
 }
 

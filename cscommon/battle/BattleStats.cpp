@@ -26,19 +26,14 @@ constexpr StatRow kStats[] = {
     {BattleStat::Dodge, &Record::Dodge, HS_ADD_DODGE},
 };
 
-/// By state, as a skill's state is looked up at each hit.
-constexpr auto kStatRaisedBy = [] {
-  std::array<std::optional<BattleStat>, kHeroStateCount> stats{};
-  for (const StatRow& row : kStats) stats[row.raisedBy] = row.stat;
-  return stats;
-}();
+static_assert([] {
+  for (const StatRow& row : kStats) {
+    if (statRaisedBy(row.raisedBy) != row.stat) return false;
+  }
+  return true;
+}());
 
 }  // namespace
-
-std::optional<BattleStat> statRaisedBy(int state) {
-  if (state < 0 || state >= kHeroStateCount) return std::nullopt;
-  return kStatRaisedBy[state];
-}
 
 BattleStats::BattleStats(const Record& record) { takeBases(record); }
 

@@ -39,5 +39,12 @@ constexpr uint32_t heroStateBits(int first, int last) {
   return ((uint32_t{2} << last) - 1) & ~((uint32_t{1} << first) - 1);
 }
 
+/// The states that lose a count at the end of each round, as bits. The others end by being used,
+/// or by the turns they cost.
+inline constexpr uint32_t kStatesRunDownByRound =
+    ~(heroStateBits(HS_FAINT, HS_FAINT_LAST) | heroStateBits(HS_AVOID_DEFENSE, HS_DBATK) |
+      heroStateBits(HS_CONFUSE, HS_ABS_DEFENSE) | heroStateBits(HS_TAUNT, HS_TAUNT)) &
+    heroStateBits(0, kHeroStateCount - 1);
+
 /// Writes a state's name to the debug log as the state takes effect.
 void logHeroState(int state);
