@@ -1,7 +1,8 @@
 // battle-sim: the instructions that a whole battle of ten against ten runs with no display, counted
 // by callgrind over a few battles of different seeds, in thousands. A count reads the same on a
 // loaded machine. The limit asks for skills and rows resolved once per battle and a step loop that
-// does not allocate.
+// does not allocate: it lies about 1.3 times over the reading, as a list put on the heap for each
+// skill applied reads under twice it.
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double kLimitThousands = 190;
+constexpr double kLimitThousands = 160;
 constexpr int kBattles = 20;
 /// Wednesday, 15 May 2024, 12:00 UTC, as in the journeys.
 constexpr int64_t kFixedNow = 1'715'774'400;
