@@ -84,6 +84,9 @@ void BattleHero::runDown(int state) {
   int& count = m_states[state].count;
   if (count == 0) {
     doStateEnd(state);
+  } else if (count > 0 && state != HS_SOUL) {
+    // Still set, and nothing else follows from its count.
+    --count;
   } else {
     count = count > 0 ? count - 1 : BuffStateT::kOff;
     noteSet(state);

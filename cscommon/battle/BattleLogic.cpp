@@ -123,6 +123,8 @@ void BattleLogic::runOpeningPassives() {
 void BattleLogic::runPassives() {
   m_passiveRound = m_round;
   for (BattleHero& hero : m_fighters) {
+    // The dead cast no passive; each passive asks again, as the one before may have killed.
+    if (hero.isDead()) continue;
     for (const SkillInfo* skill : hero.getPassiveSkills()) {
       // A soul passive waits for its fighter's death.
       if (effectOf(*skill) != SkillEffect::Soul) processPassiveSkill(hero, *skill);
@@ -218,10 +220,8 @@ bool BattleLogic::processPassiveSkill(BattleHero& caster, const SkillInfo& skill
   return true;
 }
 
-void BattleLogic::processBakHeros() {
-  // Asked after every action, and mostly with no seat free. Entering changes no other seat.
-  uint32_t vacant = m_vacantSeats;
-  // Seat by seat, the left side first.
+void BattleLogic::seatSubstitutes(uint32_t vacant) {
+  // Seat by seat, the left side first. Entering changes no other seat, but may empty a bench.
   for (; vacant != 0; vacant &= vacant - 1) {
     const int seat = std::countr_zero(vacant);
     Bench& bench = teamAt(seat).bench;

@@ -100,7 +100,10 @@ class BattleLogic : qo::NonCopyable {
   /// Applies a passive if its odds come up and it has a target.
   bool processPassiveSkill(BattleHero& caster, const SkillInfo& skill);
   /// Fills the seats of the dead from the benches.
-  void processBakHeros();
+  void processBakHeros() {
+    // Asked after every action, and mostly with no seat free that a substitute could take.
+    if (const uint32_t seats = m_vacantSeats & seatsWithSubstitutes()) seatSubstitutes(seats);
+  }
   /// Stops the battle where it stands.
   void vectorClear() { m_finished = true; }
 
@@ -118,6 +121,14 @@ class BattleLogic : qo::NonCopyable {
   }
   bool processWithFollowUp(BattleHero& caster, const SkillInfo& skill, TargetPolicy policy,
                            const BattleTargets& targets, bool handSkill);
+  /// Bit n for each seat n whose side has a substitute waiting.
+  uint32_t seatsWithSubstitutes() const {
+    constexpr uint32_t kLeftSeats = (uint32_t{1} << battle_seats::kPerSide) - 1;
+    return (m_left.bench.empty() ? 0 : kLeftSeats) |
+           (m_right.bench.empty() ? 0 : kLeftSeats << battle_seats::kPerSide);
+  }
+  /// Fills those of the seats, as bits, that a substitute is left for.
+  void seatSubstitutes(uint32_t vacant);
   void seatTeam(Team& team, const BattleState& state, int firstSeat, int firstBenchIndex);
   Team& teamAt(int seat) { return battle_seats::isLeft(seat) ? m_left : m_right; }
   Team& teamAgainst(int seat) { return battle_seats::isLeft(seat) ? m_right : m_left; }

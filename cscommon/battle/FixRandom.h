@@ -27,7 +27,12 @@ class FixRandom : qo::NonCopyable {
   int randValue(int low, int high) { return low == high ? low : rand(low, high); }
 
   /// True with the given chance. Always draws.
-  bool checkRandRate(int perMille) { return rand() % 1000 < perMille; }
+  bool checkRandRate(int perMille) {
+    // Most odds are certain, and a certainty needs no remainder.
+    constexpr int kCertain = 1000;
+    const int draw = rand();
+    return perMille >= kCertain || draw % kCertain < perMille;
+  }
 
   /// An index, each with the chance of its weight; the list's length when no weight is hit.
   int randRangePick(std::span<const int> weights);
