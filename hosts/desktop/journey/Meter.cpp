@@ -67,6 +67,8 @@ void Meter::mark(instructions::Threads threads) {
   m_instructionFrames.clear();
   m_mostDrawCalls = 0;
   m_wallMilliseconds = 0;
+  m_frameWallMilliseconds = 0;
+  m_wallFrames.clear();
   m_markedGameThreadPixels = engine::PendingImage::pixelsDecodedOnGameThread();
   instructions::restart(threads);
 }
@@ -79,7 +81,9 @@ void Meter::time(const std::function<void()>& work) {
   work();
   if (const auto counted = instructions::sinceLastReading()) m_frameInstructions += *counted;
   m_frameMilliseconds += millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
-  m_wallMilliseconds += millisecondsOf(CLOCK_MONOTONIC) - wallStart;
+  const double wall = millisecondsOf(CLOCK_MONOTONIC) - wallStart;
+  m_wallMilliseconds += wall;
+  m_frameWallMilliseconds += wall;
 }
 
 void Meter::sampleHeap() {
@@ -93,6 +97,7 @@ void Meter::countDrawCalls(int drawCalls) {
 void Meter::endFrame() {
   if (!m_isMarked) return;
   m_frames.push_back(std::exchange(m_frameMilliseconds, 0));
+  m_wallFrames.push_back(std::exchange(m_frameWallMilliseconds, 0));
   m_instructionFrames.push_back(std::exchange(m_frameInstructions, 0));
   // Under callgrind, which reads instructions rather than times, it would only add its own.
   if (instructions::areCounted()) return;
@@ -124,6 +129,7 @@ double Meter::read(std::string_view measure) const {
   if (measure == "frame-max") return framePercentile(1);
   if (measure == "draw-calls") return m_mostDrawCalls;
   if (measure == "frames-wall") return m_wallMilliseconds;
+  if (measure == "frame-wall-max") return std::ranges::max(m_wallFrames);
   throw Failure(fmt::format("no measure is called {}", measure));
 }
 

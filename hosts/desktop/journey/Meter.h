@@ -43,6 +43,9 @@ class Meter {
   double m_frameMilliseconds = 0;
   /// In the frames and touches since the mark, waiting for other threads included.
   double m_wallMilliseconds = 0;
+  /// The same in the frame under way, and in each frame since the mark.
+  double m_frameWallMilliseconds = 0;
+  std::vector<double> m_wallFrames;
   std::vector<double> m_frames;
   /// Under callgrind, the instructions of the frame under way, and of each frame since the mark.
   double m_frameInstructions = 0;

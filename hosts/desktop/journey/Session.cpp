@@ -96,6 +96,10 @@ void Session::frame() {
       m_renderer->prepareAhead();
     }
   });
+  // A graphics chip has drawn a frame long before the next one, 16 ms later, begins; the software
+  // driver, left to itself while frames follow each other at once, piles up the drawing of dozens
+  // of them until a frame writes to a texture that they use, and that frame waits for all of it.
+  if (m_meter.isMarked() && !instructions::areCounted()) engine::Renderer::awaitDrawing();
   m_meter.endFrame();
   ++m_frames;
   failOnReports();

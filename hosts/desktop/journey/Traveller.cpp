@@ -24,6 +24,14 @@ constexpr int kMaxSlidingFrames = 90;
 constexpr int kLongestText = 256;
 /// A floating line or the tip banner.
 constexpr std::string_view kTipBanner = "tsplayer.json";
+/// The word in place of a figure's limit for a reading that is shown but not judged.
+constexpr std::string_view kUnjudged = "unjudged";
+
+void printFigure(const std::string& line) {
+  fmt::print("{}\n", line);
+  // At once, for a benchmark that times the line's arrival; a pipe would hold it to the end.
+  std::fflush(stdout);
+}
 
 /// The texts of a node and of its shown children.
 std::string textsIn(const Node& node) {
@@ -254,14 +262,19 @@ void Traveller::tree(Words&) { fmt::print("On screen:\n{}", describeScreen()); }
 void Traveller::figure(Words& words) {
   const std::string name = words.take();
   double measured = m_session.meter().read(words.take());
+  if (!words.startsWithNumber()) {
+    // A reading that moves with the machine's load, shown beside a figure that holds.
+    if (words.take() != kUnjudged) throw Failure("a figure has a limit, or is unjudged");
+    printFigure(fmt::format("{} {:.4g} - {}", name, measured, kUnjudged));
+    return;
+  }
   const double limit = words.takeNumber();
   if (!words.isEmpty()) {
     if (words.take() != "per") throw Failure("a figure ends in its limit, or in per and a count");
     measured /= words.takeNumber();
   }
-  fmt::print("{} {:.4g} {} {}\n", name, measured, limit, measured <= limit ? "ok" : "over");
-  // At once, for a benchmark that times the line's arrival; a pipe would hold it to the end.
-  std::fflush(stdout);
+  printFigure(
+      fmt::format("{} {:.4g} {} {}", name, measured, limit, measured <= limit ? "ok" : "over"));
 }
 
 void Traveller::payment(Words& words) {
