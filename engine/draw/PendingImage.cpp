@@ -55,6 +55,11 @@ class Workers {
     m_added.notify_one();
   }
 
+  void awaitIdle() {
+    std::unique_lock guard(m_lock);
+    m_idle.wait(guard, [this] { return m_queue.empty() && m_dropped.empty() && m_busy == 0; });
+  }
+
  private:
   void work(std::stop_token stop) {
     t_isWorker = true;
@@ -62,14 +67,18 @@ class Workers {
       // A dropped image is let go of here, at the end of the turn.
       auto [image, isDropped] = next(stop);
       if (image && !isDropped) image->get();
+      image.reset();
+      endTurn();
     }
   }
 
+  /// Each call begins a turn, which `endTurn` ends.
   std::pair<std::shared_ptr<PendingImage>, bool> next(std::stop_token stop) {
     std::unique_lock guard(m_lock);
-    if (!m_added.wait(guard, stop, [this] { return !m_queue.empty() || !m_dropped.empty(); })) {
-      return {};
-    }
+    const bool hasWork =
+        m_added.wait(guard, stop, [this] { return !m_queue.empty() || !m_dropped.empty(); });
+    ++m_busy;
+    if (!hasWork) return {};
     if (!m_dropped.empty()) {
       auto image = std::move(m_dropped.front());
       m_dropped.pop_front();
@@ -80,8 +89,18 @@ class Workers {
     return {std::move(image), false};
   }
 
+  void endTurn() {
+    const std::lock_guard guard(m_lock);
+    --m_busy;
+    m_idle.notify_all();
+  }
+
   std::mutex m_lock;
   std::condition_variable_any m_added;
+  /// Told when a worker has finished a turn.
+  std::condition_variable m_idle;
+  /// The workers that are at an image.
+  int m_busy = 0;
   std::deque<std::weak_ptr<PendingImage>> m_queue;
   bool m_isHolding = false;
   std::vector<std::weak_ptr<PendingImage>> m_held;
@@ -118,6 +137,8 @@ bool PendingImage::isLarge() const {
   if (!isDone()) return true;
   return m_image && m_image->pixels().size() * sizeof(Color) >= kLargeBytes;
 }
+
+void PendingImage::awaitWorkers() { workers().awaitIdle(); }
 
 size_t PendingImage::pixelsDecodedOnGameThread() { return s_pixelsOnGameThread.load(); }
 

@@ -38,6 +38,10 @@ class PendingImage {
   /// Whether `get` returns at once.
   bool isDone() const { return m_isDone.load(std::memory_order_acquire); }
 
+  /// Waits until the workers have decoded and let go of every image queued so far, for a
+  /// measurement that must not count work begun before it, nor leave out work under way.
+  static void awaitWorkers();
+
   /// The pixels decoded so far on the game's own thread rather than on a worker, where each one
   /// holds up a frame.
   static size_t pixelsDecodedOnGameThread();

@@ -57,6 +57,9 @@ double peakMebibytes() {
 }  // namespace
 
 void Meter::mark(instructions::Threads threads) {
+  // What was queued before belongs to what came before; left to the workers, it would fall on
+  // either side of the mark as the machine's load has them run sooner or later.
+  engine::PendingImage::awaitWorkers();
   m_isMarked = true;
   m_markedMemory = residentPages();
   m_markedHeap = static_cast<double>(heap::inUse());
@@ -134,6 +137,8 @@ double Meter::read(std::string_view measure) const {
 }
 
 double Meter::countedInstructions() {
+  // The decoding under way, which would otherwise fall on either side of the reading.
+  engine::PendingImage::awaitWorkers();
   const auto count = instructions::sinceRestart();
   if (!count) throw Failure("instructions are counted only under callgrind");
   return *count;
