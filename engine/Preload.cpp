@@ -8,6 +8,7 @@
 #include "engine/draw/Shader.h"
 #include "engine/draw/SpriteSheet.h"
 #include "engine/layout/Blueprint.h"
+#include "engine/layout/Layouts.h"
 
 namespace engine::Preload {
 namespace {
@@ -28,9 +29,12 @@ void holdPictures(const Blueprint& node, std::vector<Held>& held) {
 
 Held picture(std::string_view file) { return Picture::load(file).texture; }
 
-Held layoutPictures(std::string_view file) {
+Held layout(std::string_view file) {
   auto held = std::make_shared<std::vector<Held>>();
-  if (const auto blueprint = Blueprint::load(file)) holdPictures(*blueprint, *held);
+  if (auto blueprint = Layouts::hold(file)) {
+    holdPictures(*blueprint, *held);
+    held->push_back(std::move(blueprint));
+  }
   return held;
 }
 

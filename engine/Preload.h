@@ -16,8 +16,9 @@ namespace Preload {
 using Held = std::shared_ptr<const void>;
 
 Held picture(std::string_view file);
-/// Every picture that a layout names, for a screen that another is likely to open next.
-Held layoutPictures(std::string_view file);
+/// A layout, parsed, with every picture that it names, for a screen that another is likely to
+/// open next.
+Held layout(std::string_view file);
 /// With the pictures of its armatures.
 Held armatureFile(std::string_view file);
 Held spriteSheet(std::string_view file);

@@ -101,6 +101,7 @@ Node* arena() { return PrepareArenaLayerNew::create(0); }
 Node* ladder() { return CompetitiveRankListLayer::create(); }
 
 Node* servantHall() { return HeroPropertyLayer::create(); }
+std::shared_ptr<const void> servantHallAhead() { return HeroPropertyLayer::loadAhead(); }
 
 Node* teamFormation() { return CreateTeamLayer::create(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Layer;
 class Node;
@@ -44,6 +46,9 @@ engine::Node* ladder();
 
 // Servants
 engine::Node* servantHall();
+/// What the servant hall shows as it opens, loaded ahead by a screen that often leads to it; it
+/// stays loaded while held.
+std::shared_ptr<const void> servantHallAhead();
 engine::Node* teamFormation();
 engine::Node* servantFeeding();
 engine::Node* growWash();

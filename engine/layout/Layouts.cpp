@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "engine/Actions.h"
 #include "engine/Content.h"
@@ -22,26 +23,32 @@ TextSource& textSource() {
   return source;
 }
 
+/// The parsed layouts. A purge forgets those that no screen holds ahead.
 class BlueprintCache {
  public:
   BlueprintCache() {
-    Content::onPurge([this] { m_blueprints.clear(); });
+    Content::onPurge([this] {
+      std::erase_if(m_blueprints, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    });
   }
 
-  const std::optional<Blueprint>& get(std::string_view file) {
+  /// Null for a file that cannot be used, which has been reported.
+  const std::shared_ptr<const Blueprint>& get(std::string_view file) {
     const auto [entry, isNew] = m_blueprints.try_emplace(std::string(file));
     if (isNew) {
-      entry->second = Blueprint::load(file);
-      if (entry->second) reportUnknownKeys(*entry->second, file);
+      if (auto blueprint = Blueprint::load(file)) {
+        reportUnknownKeys(*blueprint, file);
+        entry->second = std::make_shared<const Blueprint>(std::move(*blueprint));
+      }
     }
     return entry->second;
   }
 
  private:
-  std::map<std::string, std::optional<Blueprint>> m_blueprints;
+  std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> m_blueprints;
 };
 
-const std::optional<Blueprint>& blueprintOf(std::string_view file) {
+const std::shared_ptr<const Blueprint>& blueprintOf(std::string_view file) {
   static BlueprintCache cache;
   return cache.get(file);
 }
@@ -133,6 +140,8 @@ float animationLength(std::string_view file, std::string_view animation) {
   }
   return length;
 }
+
+std::shared_ptr<const Blueprint> hold(std::string_view file) { return blueprintOf(file); }
 
 void setTextSource(TextSource source) { textSource() = std::move(source); }
 

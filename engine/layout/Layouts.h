@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/widgets/Widget.h"
+
+namespace engine {
+struct Blueprint;
+}
 
 /// Trees of nodes from layout files (docs/layouts.md).
 namespace engine::Layouts {
@@ -20,6 +25,10 @@ void playAnimation(Node& root, std::string_view file, std::string_view animation
 /// The seconds that the file's animation takes, its longest track once through; 0 when the file
 /// has no such animation.
 float animationLength(std::string_view file, std::string_view animation);
+
+/// The file parsed ahead, for a screen that will load it later; it stays parsed, through purges
+/// too, while it is held. Null for a file that cannot be used, which has been reported.
+std::shared_ptr<const Blueprint> hold(std::string_view file);
 
 /// Where "@key" texts come from.
 void setTextSource(std::function<std::string(std::string_view key)> source);

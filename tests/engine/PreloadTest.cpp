@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureStore.h"
 #include "engine/draw/Texture.h"
+#include "engine/layout/Layouts.h"
 #include "tests/engine/draw/DrawingTest.h"
 
 namespace engine {
@@ -37,20 +38,23 @@ TEST_F(PreloadTest, WhatIsHeldStaysLoadedThroughPurgesAndGoesWithTheLastHolder) 
   EXPECT_THAT(Content::reports(), testing::IsEmpty());
 }
 
-TEST_F(PreloadTest, ALayoutsPicturesAreHeldWithoutItsNodes) {
+TEST_F(PreloadTest, ALayoutIsHeldParsedWithItsPicturesWithoutItsNodes) {
   write("window.json", R"({"image": "frame.png", "children": [
       {"type": "button", "image": "up.png", "pressedImage": "down.png"}]})");
   for (const char* name : {"frame.png", "up.png", "down.png"}) writeSquares(name, 10, {{kWhite}});
-  auto held = Preload::layoutPictures("window.json");
+  auto held = Preload::layout("window.json");
   const std::weak_ptr frame = Texture::load("frame.png");
   const std::weak_ptr pressed = Texture::load("down.png");
+  const std::weak_ptr parsed = Layouts::hold("window.json");
 
   Content::purgeCaches();
   EXPECT_FALSE(frame.expired());
   EXPECT_FALSE(pressed.expired()) << "a child's picture of another kind";
+  EXPECT_EQ(Layouts::hold("window.json"), parsed.lock()) << "the screen's load parses nothing";
   held = nullptr;
   Content::purgeCaches();
   EXPECT_TRUE(frame.expired());
+  EXPECT_TRUE(parsed.expired());
   EXPECT_THAT(Content::reports(), testing::IsEmpty());
 }
 

@@ -8,8 +8,6 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/kit/Texts.h"
 #include "Classes/ui/root/GameMainScene.h"
-#include "Classes/ui/servant/Roster.h"
-#include "Classes/ui/servant/ServantHead.h"
 #include "cscommon/servant/ServantGrowth.h"
 #include "cscommon/tables/GeneralTables.h"
 #include "engine/Actions.h"
@@ -50,9 +48,6 @@ constexpr MainMapLayer::Entrance kEntrances[] = {
 };
 
 constexpr std::string_view kSceneFile = "publish/MainScene.json";
-constexpr std::string_view kServantHallFile = "cocosui/yinglingxinxi.json";
-/// The heads on the servant hall's first page: three rows of four.
-constexpr size_t kServantHallFirstPage = 12;
 constexpr int kHubTag = 1110111;
 constexpr int kBookMarkerTag = 10039;
 enum Z { kSceneZ = 1000, kMenuZ = 1005, kBoardZ = 2005 };
@@ -81,7 +76,7 @@ bool MainMapLayer::init() {
   for (const Entrance& entrance : kEntrances) createCityStruct(*scene, entrance);
   reScaleToCity();
   markExperienceBooks();
-  prepareServantHall();
+  m_servantHall = Screens::servantHallAhead();
   addChild(MainMenu::create(), kMenuZ, kMenuTag);
 
   everyFrame([this] {
@@ -98,16 +93,6 @@ void MainMapLayer::createCityStruct(Node& scene, const Entrance& entrance) {
                   node->size().height - entrance.margin.height};
   m_buildings.push_back({&entrance, node, size});
   m_strip.include(node->position().x, size.width);
-}
-
-void MainMapLayer::prepareServantHall() {
-  m_servantHall = {Preload::layoutPictures(kServantHallFile),
-                   Preload::layoutPictures(ServantHead::kLayoutFile)};
-  const auto servants = Roster::list();
-  const size_t shown = std::min(servants.size(), kServantHallFirstPage);
-  for (size_t index = 0; index < shown; ++index) {
-    m_servantHall.push_back(Preload::picture(servants[index].servant.getHeadShow()));
-  }
 }
 
 void MainMapLayer::markExperienceBooks() {

@@ -38,9 +38,6 @@ class MainMapLayer : public UIBaseGuideLayer {
 
   void createCityStruct(engine::Node& scene, const Entrance& entrance);
   void markExperienceBooks();
-  /// Has the servant hall's pictures decoded before its door is tapped, as the hall is the screen
-  /// most often opened from here.
-  void prepareServantHall();
   void reScaleToCity();
   void wrapBuildings();
 
@@ -54,7 +51,8 @@ class MainMapLayer : public UIBaseGuideLayer {
   static inline bool m_bShow = false;
 
   std::vector<CityStruct> m_buildings;
-  std::vector<engine::Preload::Held> m_servantHall;
+  /// Loaded before its door is tapped, as the hall is the screen most often opened from here.
+  engine::Preload::Held m_servantHall;
   CityStrip m_strip;
   CityMap* m_landscape = nullptr;
   float m_dragged = 0;

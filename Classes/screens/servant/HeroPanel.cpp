@@ -34,6 +34,24 @@ bool HeroPanel::canShow(const Servant& servant) {
   return ServantLook::heroOf(servant.IdType).valid && grade(servant.Tone).valid;
 }
 
+std::vector<engine::Preload::Held> HeroPanel::loadAhead(const Servant& servant) {
+  if (!canShow(servant)) return {};
+  const ModelElement& model = ServantLook::modelOf(servant.IdType);
+  std::vector<engine::Preload::Held> held;
+  if (!model.MODEL.empty()) {
+    held.push_back(engine::Preload::armatureFile(ModelStage::exportFile(model)));
+  }
+  std::vector<std::string_view> pictures{JobTable::instance()->getJobElement(model.JOB).ICON,
+                                         ServantLook::gemFile(servant.Stone)};
+  for (const SkillIcon& icon : kSkillIcons) {
+    pictures.push_back(ServantLook::skillIconFile(servant.*icon.skill));
+  }
+  for (const std::string_view file : pictures) {
+    if (!file.empty()) held.push_back(engine::Preload::picture(file));
+  }
+  return held;
+}
+
 void HeroPanel::attach(const Layout& layout) {
   m_layout = layout;
   m_stage = ModelStage::createAt(layout.get("dyimg_heromodel"));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Classes/ui/kit/Layout.h"
 #include "cscommon/protocol/Records.h"
+#include "engine/Preload.h"
 
 class ModelStage;
 
@@ -29,6 +31,9 @@ class HeroPanel {
 
   /// Whether the tables know the servant's type and grade. The screens treat any other as none.
   static bool canShow(const Servant& servant);
+
+  /// What `show` draws for the servant, loaded ahead for a screen that will open on it.
+  static std::vector<engine::Preload::Held> loadAhead(const Servant& servant);
 
   /// The panel starts empty.
   void attach(const Layout& layout);

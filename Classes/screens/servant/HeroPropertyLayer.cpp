@@ -1,5 +1,8 @@
 #include "Classes/screens/servant/HeroPropertyLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/modules/TrainModule.h"
 #include "Classes/screens/servant/HeroUpLvLayer.h"
 #include "Classes/screens/servant/HeroUpgradeLayer.h"
@@ -16,7 +19,10 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayoutFile = "cocosui/yinglingxinxi.json";
 constexpr size_t kRowsPerPage = 3;
+/// The list is four heads wide.
+constexpr size_t kFirstPageHeads = kRowsPerPage * 4;
 constexpr Size kCellSize{108, 130};
 
 constexpr int kJobCount = 7;
@@ -40,8 +46,24 @@ int baseValue(const LogicServant& servant, const ServantStat& stat) {
 
 }  // namespace
 
+Preload::Held HeroPropertyLayer::loadAhead() {
+  auto held = std::make_shared<std::vector<Preload::Held>>();
+  held->push_back(Preload::layout(kLayoutFile));
+  held->push_back(Preload::layout(ServantHead::kLayoutFile));
+  HeadPortrait::sharedHeadPortrait();
+  const auto servants = Roster::list({.job = Roster::kAllJobs});
+  for (size_t index = 0; index < std::min(servants.size(), kFirstPageHeads); ++index) {
+    std::ranges::move(HeadPortrait::loadAhead(servants[index].servant), std::back_inserter(*held));
+  }
+  if (!servants.empty()) {
+    std::ranges::move(HeroPanel::loadAhead(servants.front().servant.getServant()),
+                      std::back_inserter(*held));
+  }
+  return held;
+}
+
 bool HeroPropertyLayer::init() {
-  loadLayout("cocosui/yinglingxinxi.json");
+  loadLayout(kLayoutFile);
   m_layout.onTap("dybtn_close", [] { GameMainScene::switchActiveLayer(Screens::hub()); });
   m_layout.onTap("dyimg_update", [this] { openLevelUp(); });
   m_layout.onTap("dyimg_advanced", [this] { openAdvance(); });

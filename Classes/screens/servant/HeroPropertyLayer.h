@@ -7,12 +7,16 @@
 #include "Classes/ui/servant/Roster.h"
 #include "Classes/ui/widgets/PagedGrid.h"
 #include "Classes/ui/widgets/TabBar.h"
+#include "engine/Preload.h"
 
 /// The hub of servant development. It lists the player's servants, shows and sells the selected
 /// one, and leads to the screens that develop it.
 class HeroPropertyLayer : public UIBaseGuideLayer {
  public:
   static HeroPropertyLayer* create() { return engine::create<HeroPropertyLayer>(); }
+  /// What the hall shows as it opens, loaded ahead by a screen that often leads to it; it stays
+  /// loaded while held.
+  static engine::Preload::Held loadAhead();
   bool init();
 
   /// Lists all servants anew from the player state, and selects the first.

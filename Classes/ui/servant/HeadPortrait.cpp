@@ -22,6 +22,17 @@ bool HeadPortrait::init(const LogicServant& servant) {
   return true;
 }
 
+std::vector<engine::Preload::Held> HeadPortrait::loadAhead(const LogicServant& servant) {
+  const std::string head = servant.getHeadShow();
+  std::vector<engine::Preload::Held> held;
+  for (const std::string_view file :
+       {std::string_view(head), ServantLook::gradeFrameFile(servant.getTone()),
+        ServantLook::portraitGemFile(servant.getStone())}) {
+    if (!file.empty()) held.push_back(engine::Preload::picture(file));
+  }
+  return held;
+}
+
 const Layout& HeadPortrait::sharedHeadPortrait() {
   if (!m_template) m_template = Layout::load(kLayoutFile);
   return m_template;

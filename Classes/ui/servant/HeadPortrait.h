@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Classes/ui/servant/ServantHead.h"
+#include "engine/Preload.h"
 
 struct servantInfo;
 
@@ -13,6 +16,9 @@ class HeadPortrait : public ServantHead {
   /// With the entry's line-up mark.
   static HeadPortrait* create(const servantInfo& entry);
   bool init(const LogicServant& servant);
+
+  /// What a portrait of the servant shows, loaded ahead for a screen that will list it.
+  static std::vector<engine::Preload::Held> loadAhead(const LogicServant& servant);
 
   /// The layout that every portrait is a copy of. It is loaded once, and again after `purge`.
   static const Layout& sharedHeadPortrait();

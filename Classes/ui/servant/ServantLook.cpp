@@ -81,11 +81,16 @@ const ModelElement& modelOfFighter(int id) {
   return models.getModelElement(-1);
 }
 
+std::string_view gradeFrameFile(int tone) {
+  const Grade* grade = entry(kGrades, tone);
+  return grade ? kRanks[grade->rank].frame : std::string_view();
+}
+
 void showGrade(const Layout& layout, int tone, std::string_view frame,
                std::span<const std::string_view> stars) {
   const Grade* grade = entry(kGrades, tone);
   if (!grade) return;
-  layout.setImage(frame, kRanks[grade->rank].frame);
+  layout.setImage(frame, gradeFrameFile(tone));
   for (size_t star = 0; star < stars.size(); ++star) {
     layout.setVisible(stars[star], star < grade->stars);
   }
@@ -113,12 +118,22 @@ void colorByGrowthTone(Label& label, int growthTone) {
   if (const Rank* look = rank(growthTone)) label.setColor(look->growthColor);
 }
 
+std::string_view gemFile(int stone) {
+  const auto* file = entry(kGems, stone, 1);
+  return file ? *file : std::string_view();
+}
+
+std::string_view portraitGemFile(int stone) {
+  const auto* file = entry(kPortraitGems, stone, 1);
+  return file ? *file : std::string_view();
+}
+
 void showGem(ImageView& image, int stone) {
-  if (const auto* file = entry(kGems, stone, 1)) image.load(*file);
+  if (const std::string_view file = gemFile(stone); !file.empty()) image.load(file);
 }
 
 void showPortraitGem(ImageView& image, int stone) {
-  if (const auto* file = entry(kPortraitGems, stone, 1)) image.load(*file);
+  if (const std::string_view file = portraitGemFile(stone); !file.empty()) image.load(file);
 }
 
 std::string jobText(int job) {
@@ -128,9 +143,14 @@ std::string jobText(int job) {
 
 bool isSkill(int skillId) { return skillId != kClosedSlot && skillId != kOpenSlot; }
 
+std::string_view skillIconFile(int skillId) {
+  return isSkill(skillId) ? SkillTable::instance()->getSkillElement(skillId).ICON
+                          : std::string_view();
+}
+
 void showSkill(ImageView& image, int skillId) {
   image.setVisible(isSkill(skillId));
-  if (isSkill(skillId)) image.load(SkillTable::instance()->getSkillElement(skillId).ICON);
+  if (isSkill(skillId)) image.load(skillIconFile(skillId));
 }
 
 void showSmallSkill(ImageView& image, int skillId) {

@@ -47,6 +47,13 @@ const ModelElement& modelOf(int heroId);
 /// The model of a servant type, else of a monster, else the default row.
 const ModelElement& modelOfFighter(int id);
 
+/// The pictures that the functions below show, for a screen that loads them ahead; empty for
+/// none.
+std::string_view gradeFrameFile(int tone);
+std::string_view gemFile(int stone);
+std::string_view portraitGemFile(int stone);
+std::string_view skillIconFile(int skillId);
+
 /// The grade's frame, and as many of the stars as it has, counted from the first.
 void showGrade(const Layout& layout, int tone, std::string_view frame,
                std::span<const std::string_view> stars = {});
