@@ -42,7 +42,7 @@ constexpr float kSwipeStep = 30;
 constexpr int kSwipeFrames = 11;
 constexpr int kCoastFrames = 10;
 constexpr int kMostSwipes = 1000;
-constexpr double kLimitThousands = 1500;
+constexpr double kLimitThousands = 1350;
 
 constexpr const char* kPortraits[] = {"headshow/amber.png", "headshow/ash_newt.png",
                                       "headshow/barn_rat.png", "headshow/bastian.png",
