@@ -2,11 +2,9 @@
 
 #include <libdeflate.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -155,44 +153,23 @@ std::optional<Inflated> inflated(std::string_view compressed, size_t size) {
   return rows;
 }
 
-/// A row of three bytes a pixel, with at least one byte after it that may be read, given opacity.
-void expand(const uint8_t* pixels, std::span<Color> line) {
-  if constexpr (std::endian::native == std::endian::little) {
-    // Each pixel is read as four bytes, the fourth replaced by full opacity.
-    constexpr uint32_t kOpaque = 0xFF000000;
-    for (size_t x = 0; x < line.size(); ++x) {
-      uint32_t pixel = 0;
-      std::memcpy(&pixel, pixels + 3 * x, sizeof pixel);
-      line[x] = std::bit_cast<Color>(pixel | kOpaque);
-    }
-  } else {
-    for (size_t x = 0; x < line.size(); ++x) {
-      line[x] = {pixels[3 * x], pixels[3 * x + 1], pixels[3 * x + 2], 255};
-    }
-  }
-}
-
 template <size_t kChannels>
 std::optional<Image> unfiltered(const Header& header, std::string_view compressed) {
-  const size_t rowBytes = header.rowBytes();
-  const size_t stride = rowBytes + 1;
-  auto rows = inflated(compressed, stride * header.height);
+  const size_t stride = header.rowBytes() + 1;
+  const auto rows = inflated(compressed, stride * header.height);
   if (!rows) return std::nullopt;
   // The row above the first is nothing.
-  const std::vector<uint8_t> nothing(rowBytes + PngFilters::kReadBeyond);
+  const std::vector<uint8_t> nothing(header.width * sizeof(Color));
   const uint8_t* above = nothing.data();
   Image image(static_cast<int>(header.width), static_cast<int>(header.height));
   for (uint32_t y = 0; y < header.height; ++y) {
-    uint8_t* row = rows->bytes.get() + y * stride;
-    uint8_t* pixels = row + 1;
-    if (!PngFilters::undo<kChannels>(*row, pixels, above, rowBytes)) return std::nullopt;
-    const std::span<Color> line = image.row(static_cast<int>(y));
-    if constexpr (kChannels == 4) {
-      std::memcpy(line.data(), pixels, rowBytes);
-    } else {
-      expand(pixels, line);
+    const uint8_t* filtered = rows->bytes.get() + y * stride;
+    // A pixel's four bytes, which the filters write as bytes.
+    auto* row = reinterpret_cast<uint8_t*>(image.row(static_cast<int>(y)).data());
+    if (!PngFilters::undo(filtered[0], kChannels, filtered + 1, above, row, header.width)) {
+      return std::nullopt;
     }
-    above = pixels;
+    above = row;
   }
   return image;
 }
