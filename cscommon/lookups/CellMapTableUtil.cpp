@@ -49,6 +49,7 @@ bool CellMapTableUtil::initialize() {
   const bool complete = readMapMonsterInfo();
   m_trialTowers = complete ? towersOfType(kTrialTowerType) : TowerGrid();
   m_randomTowers = complete ? towersOfType(kRandomTowerType) : TowerGrid();
+  m_isComplete = complete;
   return complete;
 }
 

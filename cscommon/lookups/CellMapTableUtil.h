@@ -18,6 +18,8 @@ class CellMapTableUtil : public Lookup<CellMapTableUtil>, private qo::NonCopyabl
   CellMapTableUtil() { initialize(); }
   /// False when a map file is unfit. Both tower grids are then empty.
   bool initialize();
+  /// What the last `initialize` returned.
+  bool isComplete() const { return m_isComplete; }
   /// Reads the map files in key order, and stops at the first that is unfit, which it logs.
   bool readMapMonsterInfo();
 
@@ -41,6 +43,7 @@ class CellMapTableUtil : public Lookup<CellMapTableUtil>, private qo::NonCopyabl
  private:
   const MapObjects& objectsOf(int map) const;
 
+  bool m_isComplete = false;
   std::map<int, MapObjects> m_objects;
   TowerGrid m_trialTowers;
   TowerGrid m_randomTowers;

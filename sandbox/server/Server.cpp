@@ -7,6 +7,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/use_future.hpp>
 #include <thread>
+#include <utility>
 
 #include "cscommon/base/Host.h"
 #include "cscommon/lookups/CellMapTableUtil.h"
@@ -46,6 +47,14 @@ class Clock {
   std::function<int64_t()> m_former;
 };
 
+/// The towers' index reads the map files, which lie beside the tables, as it is made; a later
+/// server of the same process has them read again.
+bool readMaps() {
+  static bool s_isMade = false;
+  CellMapTableUtil& maps = *CellMapTableUtil::instance();
+  return std::exchange(s_isMade, true) ? maps.initialize() : maps.isComplete();
+}
+
 void loadTables(const std::vector<std::string>& folders) {
   auto& readFile = cscommon::host().readFile;
   const auto readDisk = readFile;
@@ -56,9 +65,7 @@ void loadTables(const std::vector<std::string>& folders) {
     return std::nullopt;
   };
   const bool loaded = CF_TableData::instance()->loadTable_INIT("table") &&
-                      CF_TableData::instance()->loadTables("table") &&
-                      // The towers' index reads the map files, which lie beside the tables.
-                      CellMapTableUtil::instance()->initialize();
+                      CF_TableData::instance()->loadTables("table") && readMaps();
   readFile = readDisk;
   if (!loaded) throw std::runtime_error("the tables cannot be loaded");
 }

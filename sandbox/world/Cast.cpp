@@ -44,8 +44,8 @@ int nthServantType(size_t n) {
   return types[n % types.size()].ID;
 }
 
-Player beginAt(int level, int64_t id, std::string_view nickname, int family) {
-  Player player;
+/// Fills a player just made, where it lies: a player is too large to move cheaply.
+void begin(Player& player, int level, int64_t id, std::string_view nickname, int family) {
   player.BaseId = id;
   player.BaseNickName = nickname;
   player.BaseLevel = level;
@@ -54,6 +54,11 @@ Player beginAt(int level, int64_t id, std::string_view nickname, int family) {
   player.Birthday = now();
   player.DanLevel = 1;
   joinFamily(player, family);
+}
+
+Player beginAt(int level, int64_t id, std::string_view nickname, int family) {
+  Player player;
+  begin(player, level, id, nickname, family);
   return player;
 }
 
@@ -142,10 +147,9 @@ Player hoarder(int64_t id) {
   return player;
 }
 
-Player neighbour(int rank) {
+void makeNeighbour(Player& player, int rank) {
   const int level = 2 + 2 * rank;
-  Player player =
-      beginAt(level, kFirstNeighbourId + rank, kNeighbourNames[rank], 1 + rank % kFamilies);
+  begin(player, level, kFirstNeighbourId + rank, kNeighbourNames[rank], 1 + rank % kFamilies);
   player.OfflineTime = now() - rank % 6 * 3600 - 600;
   Team team{};
   for (const int place : {0, 1, 2, 3, 5}) team[place] = nthServantType(3 + rank + 2 * place);
@@ -155,7 +159,6 @@ Player neighbour(int rank) {
   // Some have charged diamonds, so that both leaderboards have rows.
   player.TotalChargeDiamond = rank % 4 * 250;
   player.deriveCopies();
-  return player;
 }
 
 }  // namespace
@@ -172,7 +175,7 @@ std::vector<Player> makeNeighbours() {
   std::vector<Player> neighbours;
   neighbours.reserve(std::size(kNeighbourNames));
   for (int rank = 0; rank < std::ssize(kNeighbourNames); ++rank) {
-    neighbours.push_back(neighbour(rank));
+    makeNeighbour(neighbours.emplace_back(), rank);
   }
   return neighbours;
 }

@@ -31,6 +31,10 @@ int now();
 /// A player: the values that the client is told, and the changes that many features make to them.
 /// An operation that cannot be carried out refuses the request in hand (Refusal.h).
 struct Player : SyncedValues {
+  // Each value starts as the synced values say, as when declared without one: zeroing all of so
+  // large a player first, as `Player()` otherwise would, costs more than making it.
+  Player() {}
+
   void earn(Currency currency, int amount);
   void pay(Currency currency, int amount);
 
