@@ -27,7 +27,9 @@ extern char** environ;
 
 namespace {
 
-constexpr double kLimit = 2.4;
+/// The excess over the bare program (0.35) and nearly half again: twice would let through decoding
+/// before the first frame the pictures that it does not show (1.64).
+constexpr double kLimit = 1.5;
 
 /// The sum of the instructions in callgrind's files in `folder`, one for each process.
 double countedIn(const std::filesystem::path& folder) {
