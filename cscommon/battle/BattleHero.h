@@ -100,8 +100,8 @@ class BattleHero {
   /// Keeps `bit` of `vacancies` equal to `isVacant()` from now on, so that the seats free for a
   /// substitute are known without asking each fighter. The bit must be clear and stay put.
   void noteVacancyIn(uint32_t& vacancies, uint32_t bit) {
-    m_vacancies = &vacancies;
-    m_vacancyBit = bit;
+    m_vacancyLink.vacancies = &vacancies;
+    m_vacancyLink.bit = bit;
   }
   /// Alive, neither stunned nor silenced, and with a hand skill that the anger pays for. Asked
   /// often, so it mostly reads what every step reads.
@@ -243,8 +243,17 @@ class BattleHero {
   /// `m_idType <= 0 || m_life <= 0`, kept as life changes: asked of every candidate of every pick.
   bool m_dead = true;
   bool m_vacant = false;
-  uint32_t* m_vacancies = nullptr;
-  uint32_t m_vacancyBit = 0;
+  /// Where `noteVacancyIn` keeps the vacancy. A copy of the fighter keeps it nowhere: only the
+  /// fighter in the seat reports to the seat's battle.
+  struct VacancyLink {
+    uint32_t* vacancies = nullptr;
+    uint32_t bit = 0;
+
+    VacancyLink() = default;
+    VacancyLink(const VacancyLink&) {}
+    VacancyLink& operator=(const VacancyLink&) { return *this; }
+  };
+  VacancyLink m_vacancyLink;
   bool m_hasHandSkill = false;
   unsigned m_handSkillCost = 0;
   int m_seat = 0;
@@ -304,7 +313,11 @@ class BattleHero {
     const bool vacant = !isEmptySeat() && m_dead && !m_hasSoul;
     if (vacant == m_vacant) return;
     m_vacant = vacant;
-    if (m_vacancies) *m_vacancies ^= m_vacancyBit;
+    // Set or cleared rather than flipped: after a fighter was assigned over this one, the bit is
+    // right again from its next change.
+    if (uint32_t* vacancies = m_vacancyLink.vacancies) {
+      *vacancies = vacant ? *vacancies | m_vacancyLink.bit : *vacancies & ~m_vacancyLink.bit;
+    }
   }
 
   std::array<BuffStateT, kHeroStateCount> m_states;

@@ -208,6 +208,15 @@ TEST_F(Battle, SendsInTheLastSubstituteOnlyAfterAnAction) {
   EXPECT_TRUE(logic.getBackServantRight().empty());
 }
 
+TEST_F(Battle, FreesNoSeatWhenACopyOfAFighterDies) {
+  start({{1, servant()}, {6, servant(10)}, {8, harmless()}}, {{4, servant(44)}, {6, harmless(66)}});
+  BattleHero copy = hero(8);
+  copy.doAtkDamage(1, copy.getCurHp(), hero(1).getHandSkill());
+  log.take();
+  EXPECT_EQ(step(), "1 casts 1 at 6, 1 hits 6 for 1000, 6 dies, 1006 enters");
+  EXPECT_FALSE(hero(8).isDead());
+}
+
 TEST_F(Battle, GivesEveryTieToTheLeft) {
   start({{0, servant(0)}, {6, servant(0)}});
   playRound();
