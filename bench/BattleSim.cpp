@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kLimitThousands = 160;
+constexpr double kLimitThousands = 155;
 constexpr int kBattles = 20;
 /// Wednesday, 15 May 2024, 12:00 UTC, as in the journeys.
 constexpr int64_t kFixedNow = 1'715'774'400;
