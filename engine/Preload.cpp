@@ -9,6 +9,7 @@
 #include "engine/draw/SpriteSheet.h"
 #include "engine/layout/Blueprint.h"
 #include "engine/layout/Layouts.h"
+#include "engine/widgets/Widget.h"
 
 namespace engine::Preload {
 namespace {
@@ -36,6 +37,16 @@ Held layout(std::string_view file) {
     held->push_back(std::move(blueprint));
   }
   return held;
+}
+
+void letters(const Node& tree, std::string_view others) {
+  if (const auto* widget = dynamic_cast<const Widget*>(&tree)) widget->renderLettersAhead(others);
+  for (const Node* child : tree.children()) letters(*child, others);
+}
+
+void layoutLetters(std::string_view file, std::string_view others) {
+  const Ref<Node> layout = Layouts::loadScene(file);
+  letters(*layout, others);
 }
 
 Held armatureFile(std::string_view file) { return ArmatureStore::hold(file); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/draw/Picture.h"
 
@@ -29,6 +30,9 @@ class Font {
   virtual const Glyph* glyph(char32_t code, float density, float outline) = 0;
   /// Whether letters are rendered for the density, and can have an outline and a shadow.
   virtual bool isScalable() const { return false; }
+  /// Renders the letters now, for a screen that will show them, at the density at which letters
+  /// were last drawn. A font that keeps its letters ready from the start does nothing.
+  virtual void renderAhead(std::u32string_view /*codes*/, float /*outline*/) {}
 };
 
 }  // namespace engine

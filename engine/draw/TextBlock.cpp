@@ -134,6 +134,15 @@ void TextBlock::draw(Renderer& renderer, Vec2 corner, const Paint& paint) const 
   drawLetters(renderer, topLeft, 0, paint, kLetters);
 }
 
+void TextBlock::renderAhead(std::string_view others) const {
+  if (m_text.empty() && others.empty()) return;
+  if (!m_font) m_font = Font::load(m_style);
+  std::u32string codes = decodeUtf8(m_text) + decodeUtf8(others);
+  std::erase_if(codes, [](char32_t code) { return code < ' '; });
+  m_font->renderAhead(codes, 0);
+  if (m_font->isScalable() && m_style.outline > 0) m_font->renderAhead(codes, m_style.outline);
+}
+
 void TextBlock::drawLetters(Renderer& renderer, Vec2 topLeft, float outline, const Paint& paint,
                             Pass pass) const {
   const auto [across, up] = renderer.density();

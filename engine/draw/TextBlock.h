@@ -48,6 +48,9 @@ class TextBlock {
   Size size() const;
   /// With its lower left corner at `corner`. The paint's colour is the colour of the letters.
   void draw(Renderer& renderer, Vec2 corner, const Paint& paint) const;
+  /// Renders the letters of the text, and those of `others`, in this style now, for a screen that
+  /// will draw them later.
+  void renderAhead(std::string_view others = {}) const;
 
  private:
   struct Letter {

@@ -336,6 +336,7 @@ float TrueTypeFont::advance(char32_t code) {
 }
 
 const Font::Glyph* TrueTypeFont::glyph(char32_t code, float density, float outline) {
+  s_density = density;
   if (density != m_density) setDensity(density);
   const auto steps =
       static_cast<uint64_t>(std::clamp(outline * density, 0.0f, kWidestOutline) * kOutlineSteps);
@@ -349,6 +350,12 @@ const Font::Glyph* TrueTypeFont::glyph(char32_t code, float density, float outli
   }
   recent = {key, found->second.picture ? &found->second : nullptr};
   return recent.glyph;
+}
+
+void TrueTypeFont::renderAhead(std::u32string_view codes, float outline) {
+  const float density = m_density > 0 ? m_density : s_density;
+  if (density <= 0) return;
+  for (const char32_t code : codes) glyph(code, density, outline);
 }
 
 void TrueTypeFont::setDensity(float density) {

@@ -27,6 +27,7 @@ class TrueTypeFont : public Font {
   float advance(char32_t code) override;
   const Glyph* glyph(char32_t code, float density, float outline) override;
   bool isScalable() const override { return true; }
+  void renderAhead(std::u32string_view codes, float outline) override;
 
  private:
   void setDensity(float density);
@@ -38,6 +39,8 @@ class TrueTypeFont : public Font {
   std::shared_ptr<Face> m_measuringFace;
   std::unordered_map<char32_t, float> m_advances;
 
+  /// That of the letters last drawn in any font.
+  static inline float s_density = 0;
   float m_density = 0;
   std::shared_ptr<Face> m_renderingFace;
   /// By character and outline.

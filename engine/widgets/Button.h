@@ -18,6 +18,7 @@ class Button : public ImageView {
   void setText(std::string_view text) { m_title.setText(text); }
   void setTextStyle(const TextStyle& style) { m_title.setStyle(style); }
   void setTextColor(Color color) { m_textColor = color; }
+  void renderLettersAhead(std::string_view others) const override { m_title.renderAhead(others); }
 
  protected:
   Widget* copy() const override { return make<Button>(*this); }

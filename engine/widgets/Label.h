@@ -22,6 +22,7 @@ class Label : public Widget {
   void setStyle(const TextStyle& style);
   /// A text that would be wider shrinks to this width. 0 for no limit.
   void setMaxWidth(float width);
+  void renderLettersAhead(std::string_view others) const override { m_block.renderAhead(others); }
 
  protected:
   Widget* copy() const override { return make<Label>(*this); }

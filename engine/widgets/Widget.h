@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Layer.h"
 
@@ -47,6 +48,10 @@ class Widget : public Node {
 
   /// A copy with copies of all child widgets, but without handlers or plain nodes.
   Widget* clone() const;
+
+  /// Renders the letters of its text, and `others` in its text's style, now, for a screen that
+  /// will draw them later; a widget without a text does nothing.
+  virtual void renderLettersAhead(std::string_view /*others*/) const {}
 
  protected:
   /// A childless copy of the most derived class.

@@ -24,6 +24,8 @@ constexpr size_t kRowsPerPage = 3;
 /// The list is four heads wide.
 constexpr size_t kFirstPageHeads = kRowsPerPage * 4;
 constexpr Size kCellSize{108, 130};
+/// What the hall's numbers are written with.
+constexpr std::string_view kNumberLetters = "0123456789+-/";
 
 constexpr int kJobCount = 7;
 constexpr int kCorpsRowsPerJob = 10;
@@ -50,7 +52,7 @@ Preload::Held HeroPropertyLayer::loadAhead() {
   auto held = std::make_shared<std::vector<Preload::Held>>();
   held->push_back(Preload::layout(kLayoutFile));
   held->push_back(Preload::layout(ServantHead::kLayoutFile));
-  HeadPortrait::sharedHeadPortrait();
+  Preload::layoutLetters(kLayoutFile, kNumberLetters);
   const auto servants = Roster::list({.job = Roster::kAllJobs});
   for (size_t index = 0; index < std::min(servants.size(), kFirstPageHeads); ++index) {
     std::ranges::move(HeadPortrait::loadAhead(servants[index].servant), std::back_inserter(*held));

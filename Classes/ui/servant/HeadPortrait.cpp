@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::string_view kStars[] = {"dyimg_star1", "dyimg_star2", "dyimg_star3"};
+/// What "lv.35" is written with.
+constexpr std::string_view kLevelLetters = "lv.0123456789";
 
 }  // namespace
 
@@ -23,6 +25,9 @@ bool HeadPortrait::init(const LogicServant& servant) {
 }
 
 std::vector<engine::Preload::Held> HeadPortrait::loadAhead(const LogicServant& servant) {
+  const Layout& portrait = sharedHeadPortrait();
+  portrait.label("dylab_heroname").renderLettersAhead(ServantLook::heroOf(servant.getId()).NAME);
+  portrait.label("dylab_level").renderLettersAhead(kLevelLetters);
   const std::string head = servant.getHeadShow();
   std::vector<engine::Preload::Held> held;
   for (const std::string_view file :
