@@ -107,6 +107,7 @@ void QuadBatch::warm(Shader& shader) {
   glScissor(0, 0, 0, 0);
   m_appliedScissor.reset();
   glDrawElements(GL_TRIANGLES, kTwoTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+  shader.drewWith(false);
 }
 
 void QuadBatch::applyScissor() {
@@ -280,6 +281,7 @@ void QuadBatch::flush() {
       const auto offset = first * kTwoTriangles.size() * sizeof(GLushort);
       glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT,
                      reinterpret_cast<const void*>(offset));
+      run.shader->drewWith(true);
     }
     ++m_drawCalls;
     first += quads;

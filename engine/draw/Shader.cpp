@@ -124,6 +124,8 @@ bool link(GlObject& object, const Shader::Source& vertex, const Shader::Source& 
   return linked;
 }
 
+int s_firstDrawsOnScreen = 0;
+
 /// The shaders from files that were loaded since the end of the last frame.
 std::vector<std::weak_ptr<Shader>>& waiting() {
   static std::vector<std::weak_ptr<Shader>> shaders;
@@ -171,6 +173,14 @@ void Shader::build() {
   }
   m_projection = glGetUniformLocation(m_program.name(), "u_projection");
   m_projectedSurface = {};
+  m_drawnWith = false;
+}
+
+int Shader::firstDrawsOnScreen() { return s_firstDrawsOnScreen; }
+
+void Shader::drewWith(bool onScreen) {
+  if (!m_drawnWith && onScreen) ++s_firstDrawsOnScreen;
+  m_drawnWith = true;
 }
 
 void Shader::use(Size surface) {

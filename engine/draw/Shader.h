@@ -32,10 +32,16 @@ class Shader {
   /// and hands each to `warm`. Called at the end of a frame, with its context current.
   static void buildAhead(const std::function<void(Shader&)>& warm);
 
+  /// How often a program has been first drawn with in a frame's own drawing, rather than ahead of
+  /// it by `buildAhead`'s warming, since the start.
+  static int firstDrawsOnScreen();
+
   Shader(Source vertex, Source fragment);
 
   /// For the renderer: makes it the current program, for a surface of that many pixels.
   void use(Size surface);
+  /// For the renderer: it has drawn with the program, on screen or, warming it, out of sight.
+  void drewWith(bool onScreen);
 
  private:
   void build();
@@ -46,6 +52,8 @@ class Shader {
   int m_projection = -1;
   /// What the program's projection is for.
   Size m_projectedSurface;
+  /// Whether the program, as last built, has been drawn with.
+  bool m_drawnWith = false;
 };
 
 }  // namespace engine

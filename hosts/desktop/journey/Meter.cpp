@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/draw/PendingImage.h"
+#include "engine/draw/Shader.h"
 #include "hosts/desktop/journey/HeapCount.h"
 #include "hosts/desktop/journey/Instructions.h"
 #include "hosts/desktop/journey/ReferenceWork.h"
@@ -68,7 +69,8 @@ void Meter::mark(instructions::Threads threads) {
   m_references.clear();
   m_frameInstructions = 0;
   m_instructionFrames.clear();
-  m_mostDrawCalls = 0;
+  m_drawCalls.clear();
+  m_markedFirstDraws = engine::Shader::firstDrawsOnScreen();
   m_wallMilliseconds = 0;
   m_frameWallMilliseconds = 0;
   m_wallFrames.clear();
@@ -94,7 +96,7 @@ void Meter::sampleHeap() {
 }
 
 void Meter::countDrawCalls(int drawCalls) {
-  if (m_isMarked) m_mostDrawCalls = std::max(m_mostDrawCalls, drawCalls);
+  if (m_isMarked) m_drawCalls.push_back(drawCalls);
 }
 
 void Meter::endFrame() {
@@ -120,6 +122,9 @@ double Meter::read(std::string_view measure) const {
                                m_markedGameThreadPixels) /
            1e3;
   }
+  if (measure == "programs-first-drawn-on-screen") {
+    return engine::Shader::firstDrawsOnScreen() - m_markedFirstDraws;
+  }
   if (measure == "instructions") return countedInstructions() / 1e6;
   if (m_frames.empty()) throw Failure("no frame has passed since a mark");
   if (measure == "memory-ratio") return residentPages() / m_markedMemory;
@@ -130,7 +135,8 @@ double Meter::read(std::string_view measure) const {
   if (measure == "frame-median") return framePercentile(0.5);
   if (measure == "frame-p99") return framePercentile(0.99);
   if (measure == "frame-max") return framePercentile(1);
-  if (measure == "draw-calls") return m_mostDrawCalls;
+  if (measure == "draw-calls") return drawCallsPercentile(1);
+  if (measure == "draw-calls-median") return drawCallsPercentile(0.5);
   if (measure == "frames-wall") return m_wallMilliseconds;
   if (measure == "frame-wall-max") return std::ranges::max(m_wallFrames);
   throw Failure(fmt::format("no measure is called {}", measure));
@@ -160,6 +166,13 @@ double Meter::frameInstructionsPercentile(double share) const {
   std::vector<double> frames = m_instructionFrames;
   std::ranges::sort(frames);
   return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1] / 1e3;
+}
+
+double Meter::drawCallsPercentile(double share) const {
+  if (m_drawCalls.empty()) throw Failure("no frame has been drawn since a mark");
+  std::vector<int> frames = m_drawCalls;
+  std::ranges::sort(frames);
+  return frames[static_cast<size_t>(std::ceil(share * frames.size())) - 1];
 }
 
 double Meter::framePercentile(double share) const {

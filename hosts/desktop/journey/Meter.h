@@ -31,6 +31,7 @@ class Meter {
  private:
   double framePercentile(double share) const;
   double frameInstructionsPercentile(double share) const;
+  double drawCallsPercentile(double share) const;
   static double countedInstructions();
   /// The median of the heap's growth from one sample to the next, in bytes.
   double medianHeapStep() const;
@@ -52,8 +53,10 @@ class Meter {
   std::vector<double> m_instructionFrames;
   /// The reference work's processor time beside each frame.
   std::vector<double> m_references;
-  int m_mostDrawCalls = 0;
+  /// In each frame drawn since the mark.
+  std::vector<int> m_drawCalls;
   size_t m_markedGameThreadPixels = 0;
+  int m_markedFirstDraws = 0;
 };
 
 }  // namespace journey
