@@ -26,10 +26,12 @@ void fillBuffer(GLenum target, std::span<const T> items, GLenum usage) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
-void describeAttribute(GLuint place, GLint count, GLenum type, size_t offset) {
+/// Bytes are read as fractions of 255 when `normalized`, and as whole numbers otherwise.
+void describeAttribute(GLuint place, GLint count, GLenum type, size_t offset,
+                       bool normalized = false) {
   glEnableVertexAttribArray(place);
-  glVertexAttribPointer(place, count, type, type == GL_UNSIGNED_BYTE, sizeof(QuadBatch::Vertex),
-                        reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(place, count, type, normalized ? GL_TRUE : GL_FALSE,
+                        sizeof(QuadBatch::Vertex), reinterpret_cast<const void*>(offset));
 }
 
 Rect boundsOf(const QuadBatch::Quad& quad) {
@@ -91,8 +93,8 @@ void QuadBatch::begin(Size surface) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
   describeAttribute(Shader::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
   describeAttribute(Shader::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
-  describeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  describeAttribute(Shader::kGrey, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, grey));
+  describeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true);
+  describeAttribute(Shader::kLook, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, look));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);

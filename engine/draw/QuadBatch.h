@@ -27,9 +27,9 @@ class QuadBatch {
     Vec2 texCoord;
     /// Premultiplied.
     Color color;
-    /// 255 for the grey look, 0 for the picture's own colours; the built-in program reads it, so
-    /// that grey and plain pictures are drawn together.
-    uint8_t grey = 0;
+    /// The look in which the built-in program draws it (engine/draw/ShaderSources.h), so that
+    /// pictures in different looks are drawn together.
+    uint8_t look = 0;
   };
   /// In order around the quad.
   using Quad = std::array<Vertex, 4>;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/draw/Shader.h"
+#include "engine/draw/ShaderSources.h"
 #include "engine/draw/Texture.h"
 
 namespace engine {
@@ -37,20 +38,20 @@ bool spansTexels(float pixels, float texels) { return std::abs(std::abs(pixels) 
 /// all written, which stalls. The texture coordinates are copied as bytes, which moves each pair
 /// whole rather than one number at a time.
 void writeVertex(QuadBatch::Vertex& vertex, Vec2 position, const Vec2& texCoord, Color color,
-                 uint8_t grey) {
+                 uint8_t look) {
   vertex.position = position;
   std::memcpy(&vertex.texCoord, &texCoord, sizeof(Vec2));
   vertex.color = color;
-  vertex.grey = grey;
+  vertex.look = look;
 }
 
 /// With the texture coordinates of the corners in the same order.
 inline void writeQuad(QuadBatch::Quad& quad, Vec2 corner, Vec2 across, Vec2 up,
-                      const std::array<Vec2, 4>& texCoords, Color color, uint8_t grey) {
-  writeVertex(quad[0], corner, texCoords[0], color, grey);
-  writeVertex(quad[1], corner + across, texCoords[1], color, grey);
-  writeVertex(quad[2], corner + across + up, texCoords[2], color, grey);
-  writeVertex(quad[3], corner + up, texCoords[3], color, grey);
+                      const std::array<Vec2, 4>& texCoords, Color color, uint8_t look) {
+  writeVertex(quad[0], corner, texCoords[0], color, look);
+  writeVertex(quad[1], corner + across, texCoords[1], color, look);
+  writeVertex(quad[2], corner + across + up, texCoords[2], color, look);
+  writeVertex(quad[3], corner + up, texCoords[3], color, look);
 }
 
 /// The four lines that cut a length into two borders and a middle.
@@ -68,8 +69,11 @@ inline Color vertexColor(Color tint, Blend blend) {
 
 Color vertexColor(const Paint& paint) { return vertexColor(paint.color, paint.blend); }
 
-/// For the built-in program, which greys per vertex.
-uint8_t greyOf(const Paint& paint) { return paint.grey && !paint.shader ? 255 : 0; }
+/// For the built-in program, which draws each vertex in its look.
+uint8_t lookOf(const Paint& paint) {
+  if (paint.shader) return paint.shader->look();
+  return paint.grey ? shader_sources::kGreyLook : shader_sources::kPlainLook;
+}
 
 /// The whole pixels that `box` has in common with `within`.
 Rect scissorOf(const Rect& box, const Rect& within) {
@@ -89,7 +93,7 @@ Renderer::Renderer()
       m_normal(Shader::normal()) {}
 
 Shader& Renderer::shaderOf(const Paint& paint) const {
-  return paint.shader ? *paint.shader : m_normal;
+  return paint.shader && paint.shader->look() == 0 ? *paint.shader : m_normal;
 }
 
 Transform Renderer::inPixels(const Transform& transform) const {
@@ -206,7 +210,7 @@ void Renderer::drawForm(const std::shared_ptr<Texture>& texture, const Rect& reg
   const bool hides = form.m_mayHide && hidesClip(*texture, paint, blend, transform, corner,
                                                  corner + form.m_across + form.m_up);
   writeQuad(m_batch.next(), corner, form.m_across, form.m_up, form.m_texCoords, form.m_color,
-            greyOf(paint));
+            lookOf(paint));
   m_batch.add(texture, shaderOf(paint), hides);
 }
 
@@ -246,7 +250,7 @@ void Renderer::drawRegion(const std::shared_ptr<Texture>& texture, const Rect& r
   const bool hides =
       hidesClip(*texture, paint, paint.blend, transform, corner, corner + across + up);
   writeQuad(m_batch.next(), corner, across, up, texture->texCoordsOf(region, exact),
-            vertexColor(paint), greyOf(paint));
+            vertexColor(paint), lookOf(paint));
   m_batch.add(texture, shaderOf(paint), hides);
 }
 
@@ -287,7 +291,7 @@ void Renderer::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
   const Vec2 texCoord{(white->storageCorner().x + 0.5f) / storage.width,
                       (white->storageCorner().y + 0.5f) / storage.height};
   const auto vertex = [&](Vec2 corner) {
-    return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint), greyOf(paint)};
+    return QuadBatch::Vertex{transform.apply(corner), texCoord, vertexColor(paint), lookOf(paint)};
   };
   // Triangles rather than a fan, so that a concave polygon covers each pixel once. Each is a quad
   // with its last corner twice.

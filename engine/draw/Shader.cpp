@@ -3,85 +3,22 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/Files.h"
 #include "engine/draw/FileCache.h"
+#include "engine/draw/ShaderSources.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kBuiltIn = "built-in shader";
 
-Shader::Source plainVertices() {
-  return {std::string(kBuiltIn), R"(
-    attribute vec4 a_position;
-    attribute vec4 a_color;
-    attribute vec2 a_texCoord;
-    uniform mat4 u_projection;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;
-    void main() {
-      gl_Position = u_projection * a_position;
-      v_color = a_color;
-      v_texCoord = a_texCoord;
-    })"};
-}
-
-Shader::Source greyingVertices() {
-  return {std::string(kBuiltIn), R"(
-    attribute vec4 a_position;
-    attribute vec4 a_color;
-    attribute vec2 a_texCoord;
-    attribute float a_grey;
-    uniform mat4 u_projection;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;
-    varying float v_grey;
-    void main() {
-      gl_Position = u_projection * a_position;
-      v_color = a_color;
-      v_texCoord = a_texCoord;
-      v_grey = a_grey;
-    })"};
-}
-
-/// What every built-in fragment shader begins with.
-constexpr std::string_view kFragmentHead = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D u_texture;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;)";
-
-/// Tinted texels, or their light where the vertices say grey.
-Shader::Source greyingFragments() {
-  return {std::string(kBuiltIn), fmt::format(R"({}
-    varying float v_grey;
-    void main() {{
-      vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
-      if (v_grey > 0.5) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
-      gl_FragColor = texel;
-    }})",
-                                             kFragmentHead)};
-}
-
-/// A fragment shader that tints `look`, an expression of `texel`.
-Shader::Source tinting(std::string_view look) {
-  return {std::string(kBuiltIn), fmt::format(R"({}
-    void main() {{
-      vec4 texel = texture2D(u_texture, v_texCoord) * v_color;
-      gl_FragColor = {};
-    }})",
-                                             kFragmentHead, look)};
-}
-
-Shader::Source placeholderFragments() { return tinting("vec4(texel.a, 0.0, texel.a, texel.a)"); }
+Shader::Source builtIn(std::string_view text) { return {std::string(kBuiltIn), std::string(text)}; }
 
 void reportLog(std::string_view file, GLuint object, decltype(glGetShaderInfoLog) getLog) {
   constexpr GLsizei kLongestLog = 512;
@@ -92,7 +29,7 @@ void reportLog(std::string_view file, GLuint object, decltype(glGetShaderInfoLog
   Content::report(file, fmt::format("damaged shader: {}", log.substr(0, log.find('\n'))));
 }
 
-bool attach(GLuint program, GLenum stage, const Shader::Source& source) {
+bool attach(GLuint program, GLenum stage, const Shader::Source& source, bool reports) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.text.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -101,30 +38,61 @@ bool attach(GLuint program, GLenum stage, const Shader::Source& source) {
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled) {
     glAttachShader(program, shader);
-  } else {
+  } else if (reports) {
     reportLog(source.file, shader, glGetShaderInfoLog);
   }
   glDeleteShader(shader);  // An attached one lives as long as its program.
   return compiled;
 }
 
-bool link(GlObject& object, const Shader::Source& vertex, const Shader::Source& fragment) {
+/// A failure is reported unless `reports` is false.
+bool link(GlObject& object, const Shader::Source& vertex, const Shader::Source& fragment,
+          bool reports = true) {
   const GLuint program = glCreateProgram();
   object.reset(program, glDeleteProgram);
-  if (!attach(program, GL_VERTEX_SHADER, vertex)) return false;
-  if (!attach(program, GL_FRAGMENT_SHADER, fragment)) return false;
+  if (!attach(program, GL_VERTEX_SHADER, vertex, reports)) return false;
+  if (!attach(program, GL_FRAGMENT_SHADER, fragment, reports)) return false;
   glBindAttribLocation(program, Shader::kPosition, "a_position");
   glBindAttribLocation(program, Shader::kColor, "a_color");
   glBindAttribLocation(program, Shader::kTexCoord, "a_texCoord");
-  glBindAttribLocation(program, Shader::kGrey, "a_grey");
+  glBindAttribLocation(program, Shader::kLook, "a_look");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) reportLog(fragment.file, program, glGetProgramInfoLog);
+  if (!linked && reports) reportLog(fragment.file, program, glGetProgramInfoLog);
   return linked;
 }
 
 int s_firstDrawsOnScreen = 0;
+
+/// The main bodies of the looks taken into the built-in program, in order, and the pair of files
+/// of each.
+struct TakenInLooks {
+  /// A vertex names its look in a byte, and the built-in program asks for each in turn.
+  static constexpr size_t kMost = 16;
+
+  std::vector<std::string> files;
+  std::vector<std::string> bodies;
+};
+
+TakenInLooks& takenIn() {
+  static TakenInLooks looks;
+  return looks;
+}
+
+/// The look for the pair, taken in now if it is new; 0 when the built-in program cannot take it.
+uint8_t lookOf(const std::string& files, std::string_view vertices, std::string_view fragments) {
+  TakenInLooks& looks = takenIn();
+  const auto known = std::ranges::find(looks.files, files);
+  size_t index = static_cast<size_t>(known - looks.files.begin());
+  if (known == looks.files.end()) {
+    auto body = shader_sources::takenInBody(vertices, fragments);
+    if (!body || looks.files.size() == TakenInLooks::kMost) return 0;
+    looks.files.push_back(files);
+    looks.bodies.push_back(std::move(*body));
+  }
+  return static_cast<uint8_t>(shader_sources::kFirstTakenLook + index);
+}
 
 /// The shaders from files that were loaded since the end of the last frame.
 std::vector<std::weak_ptr<Shader>>& waiting() {
@@ -136,40 +104,67 @@ std::vector<std::weak_ptr<Shader>>& waiting() {
 
 std::shared_ptr<Shader> Shader::load(std::string_view vertexFile, std::string_view fragmentFile) {
   static FileCache<Shader> cache;
-  return cache.get(fmt::format("{}\n{}", vertexFile, fragmentFile), [&] {
+  const std::string files = fmt::format("{}\n{}", vertexFile, fragmentFile);
+  return cache.get(files, [&] {
     const auto vertex = Files::read(vertexFile);
     const auto fragment = Files::read(fragmentFile);
     if (!vertex || !fragment) {
       Content::report(vertex ? fragmentFile : vertexFile, "missing shader");
-      return std::make_shared<Shader>(plainVertices(), placeholderFragments());
+      return std::make_shared<Shader>(builtIn(shader_sources::plainVertices()),
+                                      builtIn(shader_sources::placeholderFragments()));
     }
     auto shader = std::make_shared<Shader>(Source{std::string(vertexFile), *vertex},
                                            Source{std::string(fragmentFile), *fragment});
+    shader->m_look = lookOf(files, *vertex, *fragment);
     waiting().push_back(shader);
     return shader;
   });
 }
 
 void Shader::buildAhead(const std::function<void(Shader&)>& warm) {
+  // First, since the shaders of the looks draw with their own programs if it fails.
+  if (Shader& builtIn = normal(); builtIn.lacksLooks()) {
+    builtIn.build();
+    warm(builtIn);
+  }
   for (const auto& weak : std::exchange(waiting(), {})) {
     const auto shader = weak.lock();
-    if (!shader || shader->m_program.name() != 0) continue;
+    if (!shader || shader->m_program.name() != 0 || shader->look() != 0) continue;
     shader->build();
     warm(*shader);
   }
 }
 
 Shader& Shader::normal() {
-  static Shader shader(greyingVertices(), greyingFragments());
+  static Shader shader(builtIn(shader_sources::lookingVertices()));
   return shader;
+}
+
+bool Shader::lacksLooks() const {
+  return m_isBuiltIn && !s_looksFailed && m_builtLooks != takenIn().bodies.size();
 }
 
 Shader::Shader(Source vertex, Source fragment)
     : m_vertex(std::move(vertex)), m_fragment(std::move(fragment)) {}
 
+Shader::Shader(Source lookingVertices)
+    : m_vertex(std::move(lookingVertices)), m_fragment(builtIn("")), m_isBuiltIn(true) {}
+
 void Shader::build() {
-  if (!link(m_program, m_vertex, m_fragment)) {
-    link(m_program, plainVertices(), placeholderFragments());
+  if (m_isBuiltIn) {
+    const std::span<const std::string> looks =
+        s_looksFailed ? std::span<const std::string>() : std::span(takenIn().bodies);
+    m_builtLooks = looks.size();
+    m_fragment.text = shader_sources::lookingFragments(looks);
+    // One of the looks is at fault, and is reported when its own program is built.
+    if (!link(m_program, m_vertex, m_fragment, looks.empty()) && !looks.empty()) {
+      s_looksFailed = true;
+      return build();
+    }
+    s_builtLooksEnd = static_cast<unsigned>(shader_sources::kFirstTakenLook + looks.size());
+  } else if (!link(m_program, m_vertex, m_fragment)) {
+    link(m_program, builtIn(shader_sources::plainVertices()),
+         builtIn(shader_sources::placeholderFragments()));
   }
   m_projection = glGetUniformLocation(m_program.name(), "u_projection");
   m_projectedSurface = {};

@@ -65,7 +65,10 @@ TEST_F(DamagedContentTest, Fonts) {
 
 TEST_F(DamagedContentTest, Shaders) {
   const std::string unlinkable = "varying lowp vec4 v_none; void main() { gl_FragColor = v_none; }";
-  expectPlaceholders(".fsh", {unlinkable}, [](const auto& file) {
+  // One that the built-in program would take in as a look.
+  const std::string uncompilable =
+      "precision mediump float; uniform sampler2D u_texture; void main() { gl_FragColor = none; }";
+  expectPlaceholders(".fsh", {unlinkable, uncompilable}, [](const auto& file) {
     auto* layer = ColorLayer::create(kWhite);
     layer->setShader(Shader::load("shader/Hoary.vsh", file));
     return layer;

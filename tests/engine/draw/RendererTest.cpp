@@ -10,7 +10,26 @@
 namespace engine {
 namespace {
 
-using RendererTest = DrawingTest;
+class RendererTest : public DrawingTest {
+ protected:
+  /// The ice look, from a vertex shader that the built-in program does not take in, so that it is
+  /// drawn with a program of its own.
+  std::shared_ptr<Shader> ownProgram() const {
+    write("shader/Own.vsh", R"(
+      attribute vec4 a_position;
+      attribute vec4 a_color;
+      attribute vec2 a_texCoord;
+      uniform mat4 u_projection;
+      varying vec4 v_color;
+      varying vec2 v_texCoord;
+      void main() {
+        gl_Position = u_projection * a_position;
+        v_color = a_color.rgba;
+        v_texCoord = a_texCoord;
+      })");
+    return Shader::load("shader/Own.vsh", "shader/IceShader.fsh");
+  }
+};
 
 TEST_F(RendererTest, SpritesStandUprightFlipAndTurnInOneBatch) {
   writeSquares("four.png", 10, {{kRed, kGreen}, {kBlue, kWhite}});
@@ -74,7 +93,7 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
   // Small pictures share a texture, so the shaders tell the two apart.
   const Picture red = Picture::load("red.png");
   const Picture blue = Picture::load("blue.png");
-  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  const auto ice = ownProgram();
   const auto drawInTurn = [&](float step) {
     render([&] {
       for (int i = 0; i < 3; ++i) {
@@ -95,12 +114,36 @@ TEST_F(RendererTest, APictureJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) 
   EXPECT_EQ(pixel(12, 5), kRed);
 }
 
+TEST_F(RendererTest, ALookFromFilesIsDrawnWithPlainPicturesAsItsOwnProgramWouldDrawIt) {
+  writeSquares("figure.png", 10, {{{200, 120, 40}, {30, 60, 250, 128}}});
+  const Picture figure = Picture::load("figure.png");
+  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  const auto ownIce = ownProgram();
+  const auto draw = [&] {
+    render([&] {
+      renderer.fillRect({{0, 0}, {100, 10}}, {.color = kBlue});
+      renderer.drawPicture(figure, {{0, 0}, {20, 10}}, {.shader = ice.get()});
+      renderer.drawPicture(figure, {{20, 0}, {20, 10}}, {.color = {.a = 128}});
+      renderer.drawPicture(figure, {{40, 0}, {20, 10}}, {.shader = ownIce.get()});
+      renderer.drawPicture(figure, {{60, 0}, {20, 10}}, {.color = {.a = 128}, .grey = true});
+    });
+  };
+  draw();
+  EXPECT_EQ(renderer.drawCalls(), 4) << "until the frame's end a new look has a program of its own";
+  draw();
+  EXPECT_EQ(renderer.drawCalls(), 2) << "then the built-in program draws it with the plain ones";
+  for (const int x : {5, 15}) EXPECT_EQ(pixel(x, 5), pixel(x + 40, 5)) << x;
+  EXPECT_THAT(pixel(5, 5), testing::Not(IsAbout(Color{200, 120, 40})));
+  EXPECT_THAT(pixel(25, 5), IsAbout(Color{100, 60, 147}));
+  EXPECT_THAT(pixel(65, 5), IsAbout(Color{67, 67, 195}));
+}
+
 TEST_F(RendererTest, APictureGoesBackToTheEarliestBatchThatNothingBetweenCovers) {
   // Side by side, each a shadow, a figure in a shader of its own over it, and a bar over that.
   writeSquares("shadow.png", 10, {{kBlue}});
   writeSquares("figure.png", 10, {{kWhite}});
   writeSquares("bar.png", 10, {{kRed}});
-  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  const auto ice = ownProgram();
   for (int i = 0; i < 3; ++i) {
     const float x = 20 * static_cast<float>(i);
     show(Sprite::create("shadow.png"), {x, 0});
@@ -229,7 +272,7 @@ TEST_F(RendererTest, WhatABoxClipsIsDrawnInTheSameBatchesAsTheRest) {
 }
 
 TEST_F(RendererTest, WhatAnOpaqueFillOverTheWholeClipHidesIsNotDrawn) {
-  const auto ice = Shader::load("shader/IceShader.vsh", "shader/IceShader.fsh");
+  const auto ice = ownProgram();
   const auto drawOver = [&](Paint over) {
     render([&] {
       renderer.fillRect({{0, 0}, {10, 10}}, {.color = kRed});
