@@ -146,6 +146,7 @@ void QuadBatch::addAnew(const std::shared_ptr<Texture>& texture, Shader& shader,
   if (isLast && lastIsAlone()) {
     m_open = &run.stretches.back();
     m_openTexture = texture.get();
+    m_openStorage = texture->storage();
     m_openShader = &shader;
   }
 }

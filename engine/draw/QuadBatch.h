@@ -56,9 +56,9 @@ class QuadBatch {
   /// Takes the quad written at `next`. One that `hides` is opaque over all of the scissor box, so
   /// that what was added in that box or in smaller ones before can be left out.
   void add(const std::shared_ptr<Texture>& texture, Shader& shader, bool hides = false) {
-    // Most quads follow one of the same texture in a run that no other is to be put before.
-    if (m_open && texture.get() == m_openTexture && &shader == m_openShader && !hides &&
-        !texture->hasChangedPixels()) {
+    // Most quads follow one of the same texture, or of another on the same page, such as a letter
+    // after a picture, in a run that no other is to be put before.
+    if (m_open && &shader == m_openShader && !hides && joinsOpenRun(texture)) {
       ++m_open->end;
       ++m_quadCount;
     } else {
@@ -110,6 +110,15 @@ class QuadBatch {
   };
 
   void createBuffers();
+  /// Whether a quad of the texture can join the open run as it is: its storage is the run's, and
+  /// nothing of it waits to be uploaded. Keeps the texture.
+  bool joinsOpenRun(const std::shared_ptr<Texture>& texture) {
+    if (texture.get() == m_openTexture) return !texture->hasChangedPixels();
+    if (texture->storage() != m_openStorage || texture->needsUpload()) return false;
+    m_openTexture = texture.get();
+    m_textures.push_back(texture);
+    return true;
+  }
   void addAnew(const std::shared_ptr<Texture>& texture, Shader& shader, bool hides);
   /// Leaves out what was added in the scissor box or in smaller ones.
   void leaveOutHidden();
@@ -133,9 +142,10 @@ class QuadBatch {
   /// Whether some run has more than one stretch, so that the quads must be put in order to upload.
   bool m_outOfTurn = false;
   /// The last run's last stretch when it holds the last quad and a quad of its kind could join no
-  /// other run, and that quad's texture and shader.
+  /// other run, and that quad's texture, its storage and shader.
   Stretch* m_open = nullptr;
   const Texture* m_openTexture = nullptr;
+  const void* m_openStorage = nullptr;
   const Shader* m_openShader = nullptr;
   std::vector<Quad> m_upload;
   /// Every texture of the quads to flush, for they may be all that holds one.
