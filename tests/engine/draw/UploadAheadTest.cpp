@@ -2,6 +2,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/draw/PendingImage.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "tests/engine/draw/DrawingTest.h"
@@ -76,6 +77,35 @@ TEST_F(UploadAhead, APictureDrawnBeforeAllOfItIsUpIsDrawnWhole) {
   EXPECT_EQ(count(kBlue), 30 * 30 + 550 * 10);
   EXPECT_FALSE(tall->needsUpload());
   EXPECT_FALSE(wide->needsUpload());
+}
+
+// As the first frame is: what it draws is decoded where it is drawn, and the rest once it is over.
+TEST_F(UploadAhead, PicturesHeldBackAreDecodedWhereTheyAreDrawnAndTheRestOnceStarted) {
+  writeSquares("shown.png", 8, {{kRed}});
+  writeSquares("later.png", 8, {{kBlue}});
+  PendingImage::hold();
+  std::shared_ptr<Texture> shown;
+  std::shared_ptr<Texture> later;
+  {
+    const Texture::RoomAhead room;
+    shown = Texture::load("shown.png");
+    later = Texture::load("later.png");
+  }
+  // Time enough for a worker to have decoded both, were they not held.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Texture::uploadAhead(Texture::kUploadBudget), 0u);
+
+  const size_t decodedHere = PendingImage::pixelsDecodedOnGameThread();
+  show(Sprite::create("shown.png"));
+  render();
+  EXPECT_EQ(count(kRed), 8 * 8);
+  EXPECT_EQ(PendingImage::pixelsDecodedOnGameThread() - decodedHere, 8u * 8u);
+  EXPECT_TRUE(later->needsUpload());
+
+  PendingImage::startHeld();
+  EXPECT_GT(nextUpload(Texture::kUploadBudget), 0u);
+  EXPECT_FALSE(later->needsUpload());
+  EXPECT_EQ(PendingImage::pixelsDecodedOnGameThread() - decodedHere, 8u * 8u);
 }
 
 }  // namespace
