@@ -20,6 +20,7 @@ constexpr float kSettledSeconds = 0.25f;
 bool CityMap::init() {
   for (size_t i = 0; i < m_tiles.size(); ++i) {
     m_tiles[i] = Sprite::create(kTileFiles[i]);
+    m_tiles[i]->setName("city_tile");
     m_tiles[i]->setAnchor({0, 0});
     addChild(m_tiles[i]);
   }

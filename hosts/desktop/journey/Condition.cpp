@@ -6,7 +6,6 @@
 #include "Classes/ui/root/WaitRequestLayer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Widget.h"
 #include "hosts/desktop/journey/Sight.h"
 #include "platform/DiskFile.h"
@@ -76,10 +75,8 @@ Condition compares(Words& words, const Memory& memory) {
 Condition showsPicture(Words& words, const Memory&) {
   const std::string path = words.take();
   return [path, file = words.take()] {
-    return std::ranges::any_of(findAll(path), [&](Node* node) {
-      const auto* image = dynamic_cast<engine::ImageView*>(node);
-      return image && image->file() == file;
-    });
+    return std::ranges::any_of(findAll(path),
+                               [&](const Node* node) { return pictureOf(*node) == file; });
   };
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -69,9 +71,7 @@ const Node* touchGroupOf(const Node* node) {
 std::string describe(const Node& node, Vec2 middle) {
   std::string line = node.name().empty() ? "-" : node.name();
   if (const auto text = textOf(node)) line += fmt::format(" \"{}\"", *text);
-  if (const auto* image = dynamic_cast<const ImageView*>(&node); image && !image->file().empty()) {
-    line += ' ' + image->file();
-  }
+  if (const std::string picture = pictureOf(node); !picture.empty()) line += ' ' + picture;
   line += fmt::format(" ({:.0f} {:.0f})", middle.x, middle.y);
   if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
     if (widget->isTouchable()) line += " touchable";
@@ -124,6 +124,12 @@ std::optional<Vec2> middleOf(const Node& node) {
     if (widget && widget->clipsChildren()) box = overlap(*box, widget->worldFrame());
   }
   return box ? std::optional(box->center()) : std::nullopt;
+}
+
+std::string pictureOf(const Node& node) {
+  if (const auto* image = dynamic_cast<const ImageView*>(&node)) return image->file();
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  return sprite && sprite->picture() ? sprite->picture().texture->file() : "";
 }
 
 std::optional<std::string> textOf(const Node& node) {

@@ -27,6 +27,9 @@ std::optional<engine::Vec2> middleOf(const engine::Node& node);
 /// The text of a label, button or field, a bar's percentage, or a check box's "on" or "off".
 std::optional<std::string> textOf(const engine::Node& node);
 
+/// The file whose picture an image or a sprite shows; empty for another node.
+std::string pictureOf(const engine::Node& node);
+
 /// The named nodes and the texts on screen, as an indented list.
 std::string describeScreen();
 
